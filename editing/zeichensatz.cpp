@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace zebo {
 namespace {
@@ -53,19 +55,28 @@ constexpr unicode_tabelle baue_unicode(const obere_haelfte& oben, bool latin1_ab
 constexpr unicode_tabelle oem_tabelle = baue_unicode(oem_oben, false);
 constexpr unicode_tabelle ansi_tabelle = baue_unicode(ansi_oben, true);
 
-// --- reverse lookup: Unicode -> byte, over the upper half (sorted by code point)
-struct rueckweg {
-    char32_t unicode;
-    unsigned char byte;
+// --- reverse lookup: Unicode -> byte, direct. Every character of both pages
+// lies below U+0800 or in U+2000..U+25FF (punctuation, euro, box drawing,
+// blocks), so two small arrays answer every question in one step.
+constexpr char32_t unten_ende = 0x800;
+constexpr char32_t oben_anfang = 0x2000;
+constexpr char32_t oben_ende = 0x2600;
+
+struct rueck_tabelle {
+    std::array<std::int16_t, unten_ende> unten;                // -1 = not in the page
+    std::array<std::int16_t, oben_ende - oben_anfang> oben;
 };
-using rueck_tabelle = std::array<rueckweg, 128>;
 
 constexpr rueck_tabelle baue_rueckweg(const unicode_tabelle& t) {
     rueck_tabelle r{};
-    for (std::size_t b = 0x80; b < 0x100; ++b)
-        r[b - 0x80] = {t[b], static_cast<unsigned char>(b)};
-    std::sort(r.begin(), r.end(),
-              [](const rueckweg& a, const rueckweg& b) { return a.unicode < b.unicode; });
+    r.unten.fill(-1);
+    r.oben.fill(-1);
+    for (std::size_t b = 0; b < 0x100; ++b) {
+        const char32_t z = t[b];
+        if (z < unten_ende) r.unten[z] = static_cast<std::int16_t>(b);
+        else if (z >= oben_anfang && z < oben_ende) r.oben[z - oben_anfang] = static_cast<std::int16_t>(b);
+        else throw "code point outside the reverse tables";  // stops the compilation
+    }
     return r;
 }
 
@@ -73,10 +84,9 @@ constexpr rueck_tabelle oem_rueck = baue_rueckweg(oem_tabelle);
 constexpr rueck_tabelle ansi_rueck = baue_rueckweg(ansi_tabelle);
 
 constexpr int suche_byte(const rueck_tabelle& r, char32_t zeichen) {
-    if (zeichen < 0x80) return static_cast<int>(zeichen);
-    auto it = std::lower_bound(r.begin(), r.end(), zeichen,
-                               [](const rueckweg& e, char32_t z) { return e.unicode < z; });
-    return (it != r.end() && it->unicode == zeichen) ? it->byte : -1;
+    if (zeichen < unten_ende) return r.unten[zeichen];
+    if (zeichen >= oben_anfang && zeichen < oben_ende) return r.oben[zeichen - oben_anfang];
+    return -1;
 }
 
 // --- best fit for a character the target page lacks
@@ -165,20 +175,21 @@ constexpr byte_tabelle baue_umsetzung(const unicode_tabelle& von, const rueck_ta
 constexpr byte_tabelle oem_zu_ansi = baue_umsetzung(oem_tabelle, ansi_rueck);
 constexpr byte_tabelle ansi_zu_oem = baue_umsetzung(ansi_tabelle, oem_rueck);
 
-// --- UTF-8 encoding of every byte (all code points of both pages are < U+10000)
+// --- UTF-8 encoding of every byte (all code points of both pages are < U+10000).
+// Four bytes per entry so that a sequence is stored with one fixed-size copy.
 struct utf8_folge {
+    char bytes[4];
     unsigned char laenge;
-    char bytes[3];
 };
 using utf8_tabelle = std::array<utf8_folge, 256>;
 
 constexpr utf8_folge kodiere_utf8(char32_t z) {
-    if (z < 0x80) return {1, {static_cast<char>(z), 0, 0}};
+    if (z < 0x80) return {{static_cast<char>(z), 0, 0, 0}, 1};
     if (z < 0x800)
-        return {2, {static_cast<char>(0xC0 | (z >> 6)), static_cast<char>(0x80 | (z & 0x3F)), 0}};
-    return {3,
-            {static_cast<char>(0xE0 | (z >> 12)), static_cast<char>(0x80 | ((z >> 6) & 0x3F)),
-             static_cast<char>(0x80 | (z & 0x3F))}};
+        return {{static_cast<char>(0xC0 | (z >> 6)), static_cast<char>(0x80 | (z & 0x3F)), 0, 0}, 2};
+    return {{static_cast<char>(0xE0 | (z >> 12)), static_cast<char>(0x80 | ((z >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (z & 0x3F)), 0},
+            3};
 }
 
 constexpr utf8_tabelle baue_utf8(const unicode_tabelle& t) {
@@ -198,16 +209,48 @@ void setze_um(std::string& text, const byte_tabelle& tabelle) {
     for (char& c : text) c = static_cast<char>(tabelle[static_cast<unsigned char>(c)]);
 }
 
+// Texts are mostly ASCII, which is the same in both pages and in UTF-8: a
+// word of eight ASCII bytes is passed on whole, everything else byte by byte.
+constexpr std::size_t wort_breite = 8;
+
+bool ist_ascii_wort(const char* p, std::uint64_t& wort) {
+    constexpr std::uint64_t hohe_bits = 0x8080808080808080ull;
+    std::memcpy(&wort, p, wort_breite);
+    return (wort & hohe_bits) == 0;
+}
+
+std::size_t utf8_laenge(std::string_view text, const utf8_tabelle& tabelle) {
+    std::size_t laenge = 0;
+    std::size_t pos = 0;
+    for (std::uint64_t wort; pos < text.size();) {
+        if (pos + wort_breite <= text.size() && ist_ascii_wort(text.data() + pos, wort)) {
+            laenge += wort_breite;
+            pos += wort_breite;
+        } else {
+            laenge += tabelle[static_cast<unsigned char>(text[pos++])].laenge;
+        }
+    }
+    return laenge;
+}
+
 // Two passes: the exact length first, so a large text is allocated once.
 std::string nach_utf8(std::string_view text, const utf8_tabelle& tabelle) {
-    std::size_t laenge = 0;
-    for (char c : text) laenge += tabelle[static_cast<unsigned char>(c)].laenge;
-    std::string ergebnis(laenge, '\0');
+    const std::size_t laenge = utf8_laenge(text, tabelle);
+    std::string ergebnis(laenge + 3, '\0');  // room for the last fixed-size copy
     char* ziel = ergebnis.data();
-    for (char c : text) {
-        const utf8_folge& f = tabelle[static_cast<unsigned char>(c)];
-        for (unsigned i = 0; i < f.laenge; ++i) *ziel++ = f.bytes[i];
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::uint64_t wort;
+        if (pos + wort_breite <= text.size() && ist_ascii_wort(text.data() + pos, wort)) {
+            std::memcpy(ziel, &wort, wort_breite);
+            ziel += wort_breite;
+            pos += wort_breite;
+        } else {
+            const utf8_folge& f = tabelle[static_cast<unsigned char>(text[pos++])];
+            std::memcpy(ziel, f.bytes, sizeof f.bytes);
+            ziel += f.laenge;
+        }
     }
+    ergebnis.resize(laenge);
     return ergebnis;
 }
 
@@ -235,15 +278,23 @@ long naechstes_zeichen(std::string_view text, std::size_t& pos) {
     return static_cast<long>(z);
 }
 
+// The result is never longer than the UTF-8 text: one byte per character.
 std::string aus_utf8(std::string_view text, const rueck_tabelle& tabelle) {
-    std::string ergebnis;
-    ergebnis.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const long z = naechstes_zeichen(text, pos);
-        const int byte = z < 0 ? -1 : suche_byte(tabelle, static_cast<char32_t>(z));
-        ergebnis.push_back(byte < 0 ? '?' : static_cast<char>(byte));
+    std::string ergebnis(text.size(), '\0');
+    char* ziel = ergebnis.data();
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::uint64_t wort;
+        if (pos + wort_breite <= text.size() && ist_ascii_wort(text.data() + pos, wort)) {
+            std::memcpy(ziel, &wort, wort_breite);
+            ziel += wort_breite;
+            pos += wort_breite;
+        } else {
+            const long z = naechstes_zeichen(text, pos);
+            const int byte = z < 0 ? -1 : suche_byte(tabelle, static_cast<char32_t>(z));
+            *ziel++ = byte < 0 ? '?' : static_cast<char>(byte);
+        }
     }
+    ergebnis.resize(static_cast<std::size_t>(ziel - ergebnis.data()));
     return ergebnis;
 }
 

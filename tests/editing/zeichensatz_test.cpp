@@ -225,4 +225,17 @@ TEST(Zeichensatz, GanzeTexteInPlaceUndUtf8StimmenMitEinzelzeichen) {
     EXPECT_EQ(zebo::utf8_nach_ansi(zebo::ansi_nach_utf8(alle)), alle);
 }
 
+// The bulk conversions pass ASCII on in words of eight bytes: a non-ASCII
+// byte at every position of a longer run must come out like a lone one.
+TEST(Zeichensatz, UmlautAnJederStelleEinesAsciiLaufs) {
+    for (std::size_t stelle = 0; stelle < 20; ++stelle) {
+        std::string oem(19, 'x');
+        oem.insert(stelle, 1, '\x84');  // OEM "ä"
+        std::string erwartet(19, 'x');
+        erwartet.insert(stelle, "ä");
+        EXPECT_EQ(zebo::oem_nach_utf8(oem), erwartet) << stelle;
+        EXPECT_EQ(zebo::utf8_nach_oem(erwartet), oem) << stelle;
+    }
+}
+
 }  // namespace
