@@ -213,17 +213,29 @@ void setze_um(std::string& text, const byte_tabelle& tabelle) {
 // word of eight ASCII bytes is passed on whole, everything else byte by byte.
 constexpr std::size_t wort_breite = 8;
 
-bool ist_ascii_wort(const char* p, std::uint64_t& wort) {
+// True when eight bytes from pos exist and are all ASCII; they are in `wort` then.
+bool ascii_wort_bei(std::string_view text, std::size_t pos, std::uint64_t& wort) {
     constexpr std::uint64_t hohe_bits = 0x8080808080808080ull;
-    std::memcpy(&wort, p, wort_breite);
+    if (pos + wort_breite > text.size()) return false;
+    std::memcpy(&wort, text.data() + pos, wort_breite);
     return (wort & hohe_bits) == 0;
+}
+
+// Passes the next eight bytes on whole when they are all ASCII.
+bool kopiere_ascii_wort(std::string_view text, std::size_t& pos, char*& ziel) {
+    std::uint64_t wort;
+    if (!ascii_wort_bei(text, pos, wort)) return false;
+    std::memcpy(ziel, &wort, wort_breite);
+    ziel += wort_breite;
+    pos += wort_breite;
+    return true;
 }
 
 std::size_t utf8_laenge(std::string_view text, const utf8_tabelle& tabelle) {
     std::size_t laenge = 0;
     std::size_t pos = 0;
     for (std::uint64_t wort; pos < text.size();) {
-        if (pos + wort_breite <= text.size() && ist_ascii_wort(text.data() + pos, wort)) {
+        if (ascii_wort_bei(text, pos, wort)) {
             laenge += wort_breite;
             pos += wort_breite;
         } else {
@@ -239,12 +251,7 @@ std::string nach_utf8(std::string_view text, const utf8_tabelle& tabelle) {
     std::string ergebnis(laenge + 3, '\0');  // room for the last fixed-size copy
     char* ziel = ergebnis.data();
     for (std::size_t pos = 0; pos < text.size();) {
-        std::uint64_t wort;
-        if (pos + wort_breite <= text.size() && ist_ascii_wort(text.data() + pos, wort)) {
-            std::memcpy(ziel, &wort, wort_breite);
-            ziel += wort_breite;
-            pos += wort_breite;
-        } else {
+        if (!kopiere_ascii_wort(text, pos, ziel)) {
             const utf8_folge& f = tabelle[static_cast<unsigned char>(text[pos++])];
             std::memcpy(ziel, f.bytes, sizeof f.bytes);
             ziel += f.laenge;
@@ -283,12 +290,7 @@ std::string aus_utf8(std::string_view text, const rueck_tabelle& tabelle) {
     std::string ergebnis(text.size(), '\0');
     char* ziel = ergebnis.data();
     for (std::size_t pos = 0; pos < text.size();) {
-        std::uint64_t wort;
-        if (pos + wort_breite <= text.size() && ist_ascii_wort(text.data() + pos, wort)) {
-            std::memcpy(ziel, &wort, wort_breite);
-            ziel += wort_breite;
-            pos += wort_breite;
-        } else {
+        if (!kopiere_ascii_wort(text, pos, ziel)) {
             const long z = naechstes_zeichen(text, pos);
             const int byte = z < 0 ? -1 : suche_byte(tabelle, static_cast<char32_t>(z));
             *ziel++ = byte < 0 ? '?' : static_cast<char>(byte);
