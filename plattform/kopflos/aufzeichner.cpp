@@ -1,0 +1,83 @@
+// The recording device of the headless backend.
+#include "plattform/kopflos/aufzeichner.h"
+
+namespace plattform::kopflos {
+namespace {
+
+constexpr int ZELLEN_BREITE = 8;
+
+std::string als_text(farbe f) {
+    return std::to_string(f.r) + "," + std::to_string(f.g) + "," + std::to_string(f.b);
+}
+
+std::string als_text(int a, int b, int c, int d) {
+    return std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " +
+           std::to_string(d);
+}
+
+std::string als_text(const std::vector<punkt>& p) {
+    std::string s;
+    for (const auto& q : p) s += " " + std::to_string(q.x) + "," + std::to_string(q.y);
+    return s;
+}
+
+const char* als_text(linien_art a) {
+    switch (a) {
+        case linien_art::durchgezogen: return "durchgezogen";
+        case linien_art::gestrichelt: return "gestrichelt";
+        case linien_art::gepunktet: return "gepunktet";
+        case linien_art::strich_punkt: return "strich_punkt";
+        case linien_art::keine: return "keine";
+    }
+    return "?";
+}
+
+}  // namespace
+
+int code_punkte(std::string_view utf8) {
+    int n = 0;
+    for (unsigned char c : utf8)
+        if ((c & 0xC0) != 0x80) ++n;  // continuation bytes belong to the code point before
+    return n;
+}
+
+Aufzeichner::Aufzeichner(std::shared_ptr<std::vector<std::string>> ziel) : ziel_(std::move(ziel)) {
+    if (!ziel_) ziel_ = std::make_shared<std::vector<std::string>>();
+}
+
+void Aufzeichner::schreibe(std::string zeile) { ziel_->push_back(std::move(zeile)); }
+
+void Aufzeichner::setze_stift(farbe f, int breite, linien_art art) {
+    schreibe("setze_stift " + als_text(f) + " " + std::to_string(breite) + " " + als_text(art));
+}
+void Aufzeichner::setze_pinsel(farbe f) { schreibe("setze_pinsel " + als_text(f)); }
+void Aufzeichner::kein_pinsel() { schreibe("kein_pinsel"); }
+void Aufzeichner::setze_schrift(const schrift_wahl& s) {
+    schreibe("setze_schrift " + s.name + " " + std::to_string(s.hoehe) + " " + std::to_string(s.breite) +
+             " " + std::to_string(s.gewicht) + (s.kursiv ? " kursiv" : "") +
+             (s.unterstrichen ? " unterstrichen" : "") + " " + std::to_string(s.winkel));
+}
+void Aufzeichner::setze_textfarbe(farbe f) { schreibe("setze_textfarbe " + als_text(f)); }
+void Aufzeichner::setze_text_hintergrund(farbe f, bool deckend) {
+    schreibe("setze_text_hintergrund " + als_text(f) + (deckend ? " deckend" : " transparent"));
+}
+void Aufzeichner::linie(punkt a, punkt b) { schreibe("linie " + als_text(a.x, a.y, b.x, b.y)); }
+void Aufzeichner::polylinie(const std::vector<punkt>& p) { schreibe("polylinie" + als_text(p)); }
+void Aufzeichner::polygon(const std::vector<punkt>& p) { schreibe("polygon" + als_text(p)); }
+void Aufzeichner::rechteck_zeichnen(int l, int o, int r, int u) { schreibe("rechteck " + als_text(l, o, r, u)); }
+void Aufzeichner::fuelle_rechteck(int l, int o, int r, int u, farbe f) {
+    schreibe("fuelle_rechteck " + als_text(l, o, r, u) + " " + als_text(f));
+}
+void Aufzeichner::ellipse(int l, int o, int r, int u) { schreibe("ellipse " + als_text(l, o, r, u)); }
+void Aufzeichner::text_aus(int x, int y, std::string_view utf8) {
+    schreibe("text_aus " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(utf8));
+}
+int Aufzeichner::text_breite(std::string_view utf8) { return ZELLEN_BREITE * code_punkte(utf8); }
+schrift_masse Aufzeichner::masse() { return schrift_masse{ZELLEN_BREITE, 16, 13, 0}; }
+void Aufzeichner::zeichne_bild(int x, int y, const bild& b) {
+    schreibe("zeichne_bild " + als_text(x, y, b.breite, b.hoehe));
+}
+void Aufzeichner::setze_ausschnitt(int l, int o, int r, int u) { schreibe("setze_ausschnitt " + als_text(l, o, r, u)); }
+void Aufzeichner::ausschnitt_aus() { schreibe("ausschnitt_aus"); }
+
+}  // namespace plattform::kopflos

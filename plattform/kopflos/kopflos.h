@@ -1,0 +1,149 @@
+// The headless backend: deterministic metrics, every box and dialog recorded
+// and answered from scripts, drawing recorded as readable lines. Tests install
+// it, drive the Parts through the platform functions and check what the user
+// would have seen.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "plattform/plattform.h"
+
+namespace plattform::kopflos {
+
+// Installs a fresh headless backend, drops every window, class, queued
+// message and script.
+void installiere();
+
+// Exit code of nachrichten_schleife when nothing is queued and nothing can
+// arrive any more (the headless loop never blocks).
+constexpr int LEERLAUF = -1;
+
+// Dispatches posted messages and polls watched descriptors until the queue is
+// empty (at most 100000 messages). False when a quit was dispatched.
+bool pumpe();
+
+// ------------------------------------------------------------- message boxes
+struct box {
+    unsigned art = 0;
+    std::string titel;
+    std::string text;
+    hwnd besitzer = 0;
+    int antwort = 0;
+};
+const std::vector<box>& boxen();
+void boxen_leeren();
+std::string letzte_box_text();  // empty when no box was shown
+// Queues the answer for a coming box. A box takes the first queued answer
+// only when it has that button (an OK box takes only ID_OK); otherwise the
+// answer waits for the next box. Without one: ID_OK, or ID_JA for questions.
+void antworte(int id);
+int offene_antworten();
+
+// ------------------------------------------------------------------- dialogs
+struct steuer_zustand {
+    steuer_art art = steuer_art::statisch;
+    std::string text;
+    bool haken = false;
+    bool aktiv = true;
+    bool sichtbar = true;
+    std::vector<std::string> zeilen;  // list and combo boxes
+    int auswahl = -1;
+    int min = 0, max = 100, pos = 0;  // slider
+    bool gruppe_anfang = false;       // a radio button that starts a new group
+};
+struct dialog_zustand {
+    hwnd handle = 0;
+    int id = 0;
+    std::string titel;
+    hwnd besitzer = 0;
+    std::map<int, steuer_zustand> elemente;  // by control id
+    std::vector<int> reihenfolge;            // control ids in template order
+    int fokus_id = -1;
+    bool beendet = false;
+    int ergebnis = 0;
+};
+// A script runs once, for the next dialog of that id, after N_INIT_DIALOG.
+void skript_dialog(int dialog_id, std::function<void(hwnd dlg)> f);
+const std::vector<int>& gezeigte_dialoge();
+const std::vector<int>& unskriptierte_dialoge();  // shown without a script (ended ID_ABBRECHEN)
+// The most recently shown dialog, and the most recent one of an id (nullptr: none).
+const dialog_zustand* letzter_dialog();
+const dialog_zustand* letzter_dialog(int dialog_id);
+// Clicks a button as the user would: check boxes toggle, radio buttons
+// select within their group, then the procedure gets N_BEFEHL BN_GEKLICKT.
+// A hidden or disabled control cannot be clicked: false.
+bool klicke(hwnd dlg, int control_id);
+// Types into an edit control: its text changes and EN_GEAENDERT follows.
+bool tippe_text(hwnd dlg, int control_id, const std::string& text);
+// Selects a list line (LBN_AUSWAHL) or double-clicks it (LBN_DOPPELKLICK).
+bool waehle_zeile(hwnd dlg, int control_id, int index, bool doppelt = false);
+// The close box: the procedure may handle ID_ABBRECHEN; else the dialog ends with it.
+void schliesse_dialog(hwnd dlg);
+
+// --------------------------------------------------------------------- menus
+const menue_vorlage* menue(hwnd rahmen);  // nullptr when none is set
+// Chooses a menu item as the user would: only an enabled item of the menu.
+bool waehle_menue(hwnd rahmen, int befehl);
+
+// -------------------------------------------------------- tool bar, status bar
+struct knopf {
+    int befehl = 0;
+    std::string text;
+    rechteck lage;
+    bool aktiv = true;
+    bool eigen = false;     // owner-drawn
+    bool standard = false;  // one of the standard pictures
+    standard_bild bild = SB_NEU;
+    int neu_gezeichnet = 0;
+};
+bool hat_werkzeugleiste(hwnd rahmen);
+std::vector<knopf> knoepfe(hwnd rahmen);
+const knopf* finde_knopf(hwnd rahmen, int befehl);
+int trenner_zahl(hwnd rahmen);
+// Clicks an enabled tool-bar button: N_BEFEHL from the tool bar.
+bool klicke_knopf(hwnd rahmen, int befehl);
+bool hat_statusleiste(hwnd rahmen);
+
+// -------------------------------------------------------------------- drawing
+// Every line recorded by the devices of a window, in order.
+const std::vector<std::string>& zeichnungen(hwnd h);
+void zeichnungen_leeren(hwnd h);
+bool ist_ungueltig(hwnd h);
+// Paints every invalid window (what the real platform does when idle).
+void zeichne_ungueltige();
+
+// ------------------------------------------------ caret, scroll bars, timers
+struct caret_zustand {
+    hwnd besitzer = 0;  // 0: no caret
+    int breite = 0, hoehe = 0;
+    int x = 0, y = 0;
+    bool sichtbar = false;
+};
+const caret_zustand& caret();
+
+struct scroll_zustand {
+    int min = 0, max = 0, pos = 0;
+    bool aktiv = true;
+};
+scroll_zustand scroll_leiste(hwnd h, achse a);
+
+bool zeitgeber_laeuft(hwnd h, int id);
+int zeitgeber_intervall(hwnd h, int id);  // 0 when not running
+// Fires a running timer: the window gets N_ZEITGEBER now. False when not running.
+bool feuere_zeitgeber(hwnd h, int id);
+
+// ------------------------------------------------------------------ the rest
+int piep_zahl();
+punkt mauszeiger_pos();
+bool warte_cursor_an();
+void setze_modifikatoren(int mods);
+// A key press as the keyboard gives it: key down (N_SYSTASTE_RUNTER with Alt)
+// through the accelerator translation, then key up; modifiers held meanwhile.
+void tippe_taste(hwnd h, int taste, int mods = 0);
+// A character typed (control codes 1..26 for Ctrl+letter).
+void tippe_zeichen(hwnd h, int code);
+
+}  // namespace plattform::kopflos
