@@ -1,0 +1,173 @@
+// The string table: the hint the status bar shows while a menu item is
+// highlighted, keyed by the item's command id.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "resources/resourcen.h"
+
+namespace zebo::res {
+namespace {
+
+const std::map<int, std::string>& hinweise() {
+    static const std::map<int, std::string> t = {
+        {6, "Sprungmarken im aktiven Fenster setzen oder zu einer Marke springen"},
+        {10, "Hilfe zu Menü, Editor, Programm-Masken, Tastenbelegung und Anleitung"},
+        {19, "Ein ZEBO-Programm rechnen, das auf Platte/Disk gespeichert ist"},
+        {20, "Rechne ZEBO-Prog in aktivem Fenster"},
+        {21, "Ergebnis des letzten Laufs laden, auch wenn es nicht abgerufen wurde"},
+        {22, "Muster-Programm für ein statistisches Verfahren laden"},
+        {23, "Maskenmodus ein: nur die Eingabefelder der Maske sind veränderbar"},
+        {24, "Maskenmodus aus: der ganze Text kann bearbeitet werden"},
+        // 25, 31 and 32 belong to catalog lists that have no item in this menu.
+        {25, "Kurz-Programm für ein Verfahren laden"},
+        {26, "Programm-Maske für ein statistisches Verfahren laden"},
+        {27, "Liste der Verfahren, die in Zebo gerechnet werden können"},
+        {28, "Welcher Koeffizient wird von welchem Programm berechnet"},
+        {29, "Beispiel-Programm mit Daten laden"},
+        {30, "Das zuletzt gerechnete Zebo-Programm wieder laden"},
+        {31, "Grafik-Programm laden"},
+        {32, "Programm für statistische Tafelwerte laden"},
+        {33, "Hilfe zu den Menüs von Zebo"},
+        {34, "Anleitung: die ersten Schritte mit Zebo"},
+        {35, "Statistische Tafelwerte berechnen (Normal-, t-, Chi-Quadrat-, F-Verteilung)"},
+        {36, "Den Kalkulator öffnen: Formeln eingeben und ausrechnen"},
+        {48, "Zebo arbeitet im ASCII-Code (IBM-Code, empfohlen)"},
+        {49, "Zebo arbeitet im ANSI-Code (Windows-Code)"},
+        {50, "Eine Datei von Platte/Disk in ein neues Fenster laden"},
+        {51, "Eine Datei hinter der Cursorzeile in den Text einfügen"},
+        {52, "Eine neue Datei anlegen und in einem neuen Fenster öffnen"},
+        {53, "Den Dateinamen des aktiven Fensters ändern"},
+        {54, "Datei speichern. Eine schon vorhandene Datei wird überschrieben"},
+        {55, "Datei speichern. Wenn schon vorhanden, dann alte Datei mit Endung ...BAK retten"},
+        {56, "Text des aktiven Fensters unter einem anderen Namen speichern"},
+        {57, "Den markierten Block in eine eigene Datei speichern"},
+        {58, "Den markierten Block in eine eigene Datei speichern"},
+        {59, "Das aktive Fenster schließen"},
+        {60, "Eine Datei auf Platte/Disk umbenennen"},
+        {61, "Eine Datei auf Platte/Disk löschen"},
+        {62, "Version und Autoren von Zebo"},
+        {63, "Zeigt, ob die letzte Änderung im aktiven Fenster gespeichert ist"},
+        {64, "Zebo beenden"},
+        {65, "Hilfe zum Laden, Speichern und Umbenennen von Dateien"},
+        {67, "Den markierten Block im rtf-Format für Textverarbeitung speichern"},
+        {68, "Den markierten Block im rtf-Format für Textverarbeitung speichern"},
+        {69, "Das markierte Textrechteck im rtf-Format speichern"},
+        {70, "Das markierte Textrechteck im rtf-Format speichern"},
+        {71, "Den ganzen Text im rtf-Format für Textverarbeitung speichern"},
+        {80, "Ein Block besteht aus ganzen Zeilen"},
+        {81, "Blockanfang an Cursorzeile setzen"},
+        {82, "Blockanfang an Cursorzeile setzen (oder Strg + Mausklick)"},
+        {83, "Blockende an Cursorzeile setzen"},
+        {84, "Blockende an Cursorzeile setzen (oder Strg + Mausklick)"},
+        {85, "Die Cursorzeile als Block markieren"},
+        {86, "Die Cursorzeile als Block markieren"},
+        {87, "Den ganzen Text als Block markieren"},
+        {88, "Den ganzen Text als Block markieren"},
+        {89, "Den Block hinter die Cursorzeile kopieren"},
+        {90, "Den Block hinter die Cursorzeile verschieben"},
+        {91, "Den markierten Block löschen"},
+        {92, "Den markierten Block löschen"},
+        {93, "Zum Anfang des markierten Blocks springen"},
+        {94, "Die Markierung des Blocks aufheben"},
+        {95, "Die Markierung des Blocks aufheben"},
+        {100, "Ein Zeilenstück ist ein Teil einer einzigen Zeile"},
+        {101, "Anfang des Zeilenstücks an Cursorposition setzen (oder Alt + Mausklick)"},
+        {102, "Ende des Zeilenstücks an Cursorposition setzen (oder Alt + Mausklick)"},
+        {103, "Das Zeilenstück an die Cursorposition kopieren"},
+        {104, "Das Zeilenstück an die Cursorposition verschieben"},
+        {105, "Das markierte Zeilenstück löschen"},
+        {106, "Zum markierten Zeilenstück springen"},
+        {107, "Die Markierung des Zeilenstücks aufheben"},
+        {115, "Ein Textrechteck umfasst dieselben Spalten mehrerer Zeilen"},
+        {116, "Linke obere Ecke des Textrechtecks an Cursorposition setzen"},
+        {117, "Rechte untere Ecke des Textrechtecks an Cursorposition setzen"},
+        {118, "Den ganzen Text als Textrechteck markieren"},
+        {119, "Das Textrechteck an die Cursorposition kopieren"},
+        {120, "Das Textrechteck an die Cursorposition verschieben"},
+        {121, "Den Inhalt des Textrechtecks mit Leerzeichen überschreiben"},
+        {122, "Zum markierten Textrechteck springen"},
+        {123, "Hilfe zum Textrechteck"},
+        {124, "Die Markierung des Textrechtecks aufheben"},
+        {125, "Hilfe zum Markieren von Block, Zeilenstück und Textrechteck"},
+        {140, "Die Cursorzeile löschen"},
+        {141, "Die Cursorzeile ab der Cursorposition löschen"},
+        {142, "Die zuletzt gelöschte oder veränderte Zeile wiederherstellen"},
+        {143, "Die Cursorzeile verdoppeln"},
+        {144, "Die Zeile an der Cursorposition in zwei Zeilen trennen"},
+        {145, "Die Cursorzeile an die Zeile darüber anhängen"},
+        {146, "Cursor an den Anfang der Zeile"},
+        {147, "Cursor an das Ende der Zeile"},
+        {148, "Cursor in die erste Zeile des Textes"},
+        {149, "Cursor in die letzte Zeile des Textes"},
+        {150, "Cursor in eine Zeile mit bestimmter Nummer"},
+        {151, "Hilfe zu den Zeilen-Operationen"},
+        {158, "Welche Taste bewirkt was"},
+        {160, "Ein Wort oder eine Zeichenfolge im Text suchen"},
+        {161, "Suchen wiederholen; im Ergebnis zum nächsten Fehler oder zur nächsten Warnung"},
+        {162, "Ein Wort oder eine Zeichenfolge suchen und ersetzen"},
+        {163, "In einer Datei auf Platte/Disk suchen"},
+        {164, "In allen Dateien eines Verzeichnisses suchen"},
+        {165, "In einer Datei auf Platte/Disk ersetzen"},
+        {166, "In allen Dateien eines Verzeichnisses ersetzen"},
+        {171, "Fenster treppenförmig anordnen"},
+        {172, "Fenster überlappend anordnen"},
+        {173, "Fenster nebeneinander anordnen"},
+        {174, "Fenster untereinander anordnen"},
+        {175, "Alle Fenster zu Symbolen verkleinern"},
+        {176, "Fenster überlappend anordnen, das aktive Fenster oben"},
+        {177, "Minimierte Fenster wiederherstellen und untereinander anordnen"},
+        {178, "Das aktive Fenster schließen"},
+        {179, "Hilfe zur Zwischenablage"},
+        {182, "Text mit anderen Programmen austauschen"},
+        {183, "Den markierten Block in die Zwischenablage kopieren"},
+        {184, "Das markierte Textrechteck in die Zwischenablage kopieren"},
+        {185, "Das markierte Zeilenstück in die Zwischenablage kopieren"},
+        {186, "Text aus der Zwischenablage hinter der Cursorzeile einfügen"},
+        {187, "Alle Markierungen aufheben: Block, Zeilenstück und Textrechteck"},
+        {188, "Den markierten Block drucken"},
+        {189, "Alle Seitenumbrüche aus dem Text entfernen"},
+        {190, "Seitenumbrüche ab Cursorzeile bis zum Textende setzen"},
+        {191, "Den ganzen Text drucken"},
+        {192, "Den markierten Block drucken"},
+        {193, "Getippte Zeichen werden eingefügt"},
+        {194, "Getippte Zeichen überschreiben den Text"},
+        {195, "Automatischen Zeilenumbruch beim Tippen ein- oder ausschalten"},
+        {196, "Rechten Rand, Dehnen und Bereich für das Formatieren einstellen"},
+        {197, "Absätze neu umbrechen"},
+        {198, "Schrift für die Textfenster auswählen"},
+        {200, "Tabulatoren in Leerzeichen umwandeln"},
+        {201, "Leerzeichen in Tabulatoren umwandeln"},
+        {202, "Farbe der Textfenster wechseln: weiss, blau, sandfarbig"},
+        {203, "Farbe der Programm-Masken wechseln: weiss oder sandfarbig"},
+        {204, "Fensterzahl, Zeilenlänge, Schrift und andere Einstellungen"},
+        {205, "Hilfe zum Formatieren und zu den Seitenumbrüchen"},
+        {206, "Code des Zeichens unter dem Cursor zeigen"},
+        {207, "Tabellen-Rahmen mit den Cursortasten zeichnen"},
+        {208, "Einen Seitenumbruch hinter der Cursorzeile setzen"},
+        {210, "Einen Text im ANSI-Code in den ASCII-Code umwandeln"},
+        {212, "SPSS- oder Excel-Daten in ein Zebo-Programm umwandeln"},
+        {213, "Daten zwischen SPSS und Zebo austauschen"},
+        {1107, "Eine Maske für die Eingabe von Daten anlegen"},
+        {1108, "Eine Dateneingabemaske laden und Daten eingeben"},
+        {1109, "Eingegebene Daten bearbeiten oder verändern"},
+        {1398, "Liste aller in Zebo vorhandenen Masken- und Beispiel-Programme"},
+    };
+    return t;
+}
+
+}  // namespace
+
+std::string text(int id) {
+    const auto& t = hinweise();
+    const auto it = t.find(id);
+    return it == t.end() ? std::string() : it->second;
+}
+
+std::vector<int> text_ids() {
+    std::vector<int> ids;
+    for (const auto& [id, _] : hinweise()) ids.push_back(id);
+    return ids;
+}
+
+}  // namespace zebo::res
