@@ -74,9 +74,17 @@ struct FensterTabelle {
     std::int64_t wachstums_faktor = 1;
     int zeichen_breite = 8, zeilen_hoehe = 16;  // of the text font (set by the text view)
     int linker_rand = 4, oberer_rand = 0;
+    // The window that lost the focus last (its state is saved when another one gains it).
+    std::int32_t vorheriges_fenster = -1;
+    bool schreibsperre = false;      // the global write lock of mask mode
+    bool dateneingabe_modus = false; // the data-entry window is active
+    bool einfuegemodus = true;       // typed characters are inserted (0 = overwrite)
 };
 
 FensterTabelle& tabelle();
+
+// A search or replace over all files of a folder is running (closing then asks nothing).
+extern bool suche_ueber_dateien_aktiv;
 
 // Builds the tables for N windows with lines of L characters; 0 on failure.
 int baue_tabellen(int n, int l);
@@ -86,8 +94,21 @@ void gib_tabellen_frei();
 // Makes sure line i of window id exists and is empty; 1 on success, 0 after a message.
 int stelle_zeile_bereit(int id, std::int64_t i);
 
+// Appends one empty line after the last line of window id and makes it the
+// last line; returns its index, or -1 after a message.
+std::int64_t haenge_zeile_an(int id);
+
 void lade_fenster_zustand(int id);
 void sichere_fenster_zustand(int id);
+// Recomputes the derived view values of the current values (after a size change).
+void berechne_abgeleitete_werte();
+
+// The last line and the jump marks of window id: the current values for the
+// active window, the slot's otherwise. The setters keep both in step.
+std::int32_t letzte_zeile_von(int id);
+void setze_letzte_zeile(int id, std::int32_t wert);
+std::array<std::int32_t, 8>& marken_von(int id);
+bool ist_offen(int id);  // id names a slot in use
 
 // Line access for the active window (bounds-checked: a missing line is null).
 zeile zeile_von(int id, std::int64_t i);
@@ -105,6 +126,18 @@ int zeile_ist_leer_in(int id, std::int64_t i);
 TextKind text_art(int id);
 bool ist_art(int id, TextKind k);
 bool ist_hilfe_fenster(int id);
+// Kind test of any line (line 10 of a result carries the producing program's header);
+// for `ergebnis`: line i begins with "ZEBO-Ergebnisdatei".
+bool zeile_ist_art(int id, std::int64_t i, TextKind k);
+// Line 1 begins with "#SynPrg *" or "#SynPrg +".
+bool ist_synprg_mit_marke(int id);
+// The save mark ('*' or '+') at character 9 of a program, example, mask or
+// short-program header; 0 when there is none.
+char sicherungs_marke(int id);
+// The mark of a result's line 2 ("ZEBO-Ergebnisdatei *" / "+"); 0 when there is none.
+char ergebnis_marke(int id);
+// Line 10 of a result names a short program, program mask, example or generated program.
+bool ergebnis_aus_programm(int id);
 
 int zaehle_sichtbare_fenster();
 int finde_freien_slot();  // -1 when all are in use
@@ -121,5 +154,25 @@ int oeffne_fenster(const std::string& dateiname);
 int close_window(int id);
 // The window id stored in a text window's first window word; -1 when none.
 int fenster_id(hwnd h);
+// Called with the id of a window that is being closed (the marks of blocks,
+// rectangles and line pieces register here to forget that window).
+using schliess_beobachter = void (*)(int id);
+void bei_schliessen(schliess_beobachter f);
+
+// Saves the whole text of window id to its file; 1 on success, 0 after a message.
+int speichere_fenster(int id);
+// Writes lines a..b of window id to `pfad` (CR LF, no trailing blanks), through
+// a temporary file in the same folder; 1 on success, 0 after a message.
+int speichere_zeilen(int id, std::int64_t a, std::int64_t b, const std::string& pfad);
+// Reads a file into the (empty) window id: LF or CR LF line ends, lines longer
+// than L cut into pieces of L, ends at two zero bytes; 1 on success, 0 after a message.
+int lade_datei_einfach(int id, const std::string& pfad);
+
+// Checks the tables for consistency; 0 with a description in `fehler` when broken.
+int pruefe_tabellen(std::string& fehler);
+
+// Fault injection for tests: the next allocation of this kind fails once.
+enum class speicher_fehler { keiner, px_cub, px_mat, letztpos, zeile };
+void simuliere_speicherfehler(speicher_fehler f);
 
 }  // namespace zebo
