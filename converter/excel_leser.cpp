@@ -1,0 +1,195 @@
+#include "converter/excel_leser.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "converter/ausgabe_datei.h"
+#include "converter/dateinamen.h"
+#include "converter/konvertierung.h"
+#include "converter/namen.h"
+#include "converter/programm_schreiber.h"
+#include "converter/zeilen_leser.h"
+
+namespace zebo::konverter {
+namespace {
+
+constexpr const char* text_eingabe_fehlt = "EXCEL-Txt-Datei kann nicht geoeffnet werden";
+constexpr const char* text_ziel_fehlt = "Ziel-Datendatei kann nicht geoeffnet werden";
+constexpr std::size_t max_datenspalte = 78;
+
+bool ist_zahl(std::string_view feld) {
+    int punkte = 0;
+    for (std::size_t i = 0; i < feld.size(); ++i) {
+        const char c = feld[i];
+        if (c == '.') ++punkte;
+        else if ((c == '+' || c == '-') && i == 0) continue;
+        else if (c < '0' || c > '9') return false;
+    }
+    return punkte <= 1;
+}
+
+// Calls `feld` for each tab-ended field of a line (the line end counts as a tab).
+template <typename F>
+void fuer_jedes_feld(std::string_view zeile, F&& feld) {
+    std::size_t anfang = 0;
+    for (;;) {
+        const auto tab = zeile.find('\t', anfang);
+        feld(zeile.substr(anfang, tab == std::string_view::npos ? std::string_view::npos : tab - anfang));
+        if (tab == std::string_view::npos) return;
+        anfang = tab + 1;
+    }
+}
+
+int anzahl_felder(std::string_view zeile) {
+    return static_cast<int>(std::count(zeile.begin(), zeile.end(), '\t')) + 1;
+}
+
+// The conversion's state while it reads the table.
+struct excel_lauf {
+    const konverter_einstellungen& e;
+    umgebung& u;
+    variablen_tabelle& tabelle;
+    ausgabe_datei& programm;
+    ausgabe_datei& daten;
+    zaehler z;
+    std::string puffer;
+    std::string feld;
+    daten_zeile zeile;
+
+    void namen_zeile(std::string_view text) {
+        int i = 0;
+        std::string ausgabe;
+        fuer_jedes_feld(text, [&](std::string_view roh) {
+            std::string name(roh);
+            if (u.ansi_nach_oem) u.ansi_nach_oem(name);
+            ausgabe += "\nName" + std::to_string(++i) + "=" + name + ";";
+            z.v_namen_laenge += static_cast<int>(name.size());
+        });
+        programm.schreibe(ausgabe);
+    }
+
+    void daten_zeile_schreiben(std::string_view text) {
+        int i = 0;
+        puffer.clear();
+        zeile.beginne();
+        fuer_jedes_feld(text, [&](std::string_view roh) {
+            feld.assign(roh);
+            const feld_art art = klassifiziere(feld);
+            zaehle_feld(*tabelle.zeile(++i), feld, art);
+            zeile.fuege_an(daten_eintrag(feld, art), puffer);
+        });
+        puffer += '\n';
+        daten.schreibe(puffer);
+    }
+};
+
+enum class lese_ende { fertig, zu_viele, unlesbar };
+
+lese_ende lies_tabelle(zeilen_leser& eingabe, excel_lauf& lauf) {
+    std::string text;
+    bool erste = true;
+    while (eingabe.naechste(text)) {
+        if (eingabe.binaer()) return lese_ende::unlesbar;
+        const int felder = anzahl_felder(text);
+        if (felder > lauf.e.variablenzahl) return lese_ende::zu_viele;
+        if (erste) {
+            lauf.z.n = felder;
+            erste = false;
+            if (lauf.e.namensquelle == 1) {
+                lauf.namen_zeile(text);
+                continue;
+            }
+        }
+        lauf.daten_zeile_schreiben(text);
+    }
+    return eingabe.fehler() ? lese_ende::unlesbar : lese_ende::fertig;
+}
+
+}  // namespace
+
+feld_art klassifiziere(std::string& feld) {
+    feld = ohne_randblanks(feld);
+    if (feld.empty()) return feld_art::fehlend;
+    std::replace(feld.begin(), feld.end(), ',', '.');
+    return ist_zahl(feld) ? feld_art::zahl : feld_art::text;
+}
+
+void zaehle_feld(variable& v, std::string_view feld, feld_art art) {
+    if (art == feld_art::fehlend) return;
+    if (art == feld_art::text) {
+        v.typ = 1;
+        v.breite = std::max(v.breite, static_cast<int>(feld.size()) + 3);
+        return;
+    }
+    const auto punkt = feld.find('.');
+    const int ganz = static_cast<int>(punkt == std::string_view::npos ? feld.size() : punkt);
+    const int dezimalen = punkt == std::string_view::npos ? 0 : static_cast<int>(feld.size() - punkt - 1);
+    const int breite = ganz + (dezimalen > 0 ? 1 + dezimalen : 0);
+    if (v.typ == 1) return;
+    v.typ = 2;
+    v.breite = std::max(v.breite, breite);
+    v.dezimalen = std::max(v.dezimalen, dezimalen);
+}
+
+std::string daten_eintrag(std::string_view feld, feld_art art) {
+    switch (art) {
+        case feld_art::fehlend: return "KW ";
+        case feld_art::zahl: return std::string(feld) + "  ";
+        case feld_art::text: {
+            std::string wert(feld);
+            std::replace(wert.begin(), wert.end(), '\'', '^');
+            return "'" + wert + "'  ";
+        }
+    }
+    return {};
+}
+
+void daten_zeile::fuege_an(std::string_view eintrag, std::string& ausgabe) {
+    laenge_ += eintrag.size();
+    if (laenge_ > max_datenspalte) {
+        ausgabe += '\n';
+        laenge_ = 0;
+    }
+    ausgabe += eintrag;
+}
+
+int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {
+    auto tabelle = lege_tabelle_an(e.variablenzahl, u);
+    if (!tabelle) return ergebnis_kein_speicher;
+    const std::string datendatei = mit_endung(e.eingabedatei, "DAT");
+    ausgabe_datei programm;
+    if (!programm_zulaessig(e, {&e.eingabedatei}) || !programm.oeffne(e.programmdatei)) {
+        zeige_fehler(u, text_programm_fehler);
+        return ergebnis_fehler;
+    }
+    programm.schreibe(programm_kopf(e, quelle::excel));
+    zeilen_leser eingabe(e.eingabedatei);
+    if (!eingabe.offen()) return abbrechen(programm, u, text_eingabe_fehlt);
+    ausgabe_datei daten;
+    if (!pfad_passt(datendatei) || ueberschreibt(datendatei, e.eingabedatei) ||
+        ueberschreibt(datendatei, e.programmdatei) || !daten.oeffne(datendatei))
+        return abbrechen(programm, u, text_ziel_fehlt);
+    e.datendatei = datendatei;
+    programm.schreibe(mitteilung_kasten(e.programmdatei));
+
+    if (u.sanduhr) u.sanduhr(true);
+    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, {}, {}, {}};
+    const lese_ende ende = lies_tabelle(eingabe, lauf);
+    if (u.sanduhr) u.sanduhr(false);
+    const bool daten_ok = daten.schliesse();
+    if (ende == lese_ende::unlesbar) {
+        std::remove(datendatei.c_str());
+        return abbrechen(programm, u, text_eingabe_fehlt);
+    }
+    if (!daten_ok) return abbrechen(programm, u, text_ziel_fehlt);
+    if (ende == lese_ende::zu_viele) {
+        programm.schreibe(zu_viele_variablen_kommentar());
+        return zu_viele_variablen(programm, e, u);
+    }
+    programm.schreibe(programm_schluss(*tabelle, lauf.z, e, lese_format::frei));
+    if (!schliesse_programm(programm, u)) return ergebnis_fehler;
+    return abschliessen(e, u);
+}
+
+}  // namespace zebo::konverter
