@@ -86,12 +86,13 @@ void raeume_modi_auf(int id) {
 void gib_fenster_frei(int id) {
     auto& t = tabelle();
     WindowSlot& s = t.slots[id];
+    // The window taking over has nothing to hand over from this one.
+    if (t.aktives_fenster == id || t.vorheriges_fenster == id) t.vorheriges_fenster = -1;
     if (t.aktives_fenster == id) {
         std::fill(t.px_mat.begin(), t.px_mat.end(), nullptr);
         t.aktives_fenster = -1;
         t.akt = AktuelleWerte{};
     }
-    if (t.vorheriges_fenster == id) t.vorheriges_fenster = -1;
     intern::leere_slot(s);
     intern::setze_slot_zurueck(s);
     s.benutzt = 0;
