@@ -111,6 +111,17 @@ TEST_F(Fenster, ZuLangerNameWirdAbgelehntNieGekuerzt) {
     EXPECT_EQ(tabelle().slots[id].dateiname.size(), 255u);
 }
 
+TEST_F(Fenster, SichtbareFensterOhneMinimierte) {
+    oeffne_fenster("a.zeb");
+    const int b = oeffne_fenster("b.zeb");
+    oeffne_fenster("c.zeb");
+    EXPECT_EQ(zaehle_sichtbare_fenster(), 3);
+    plattform::zeige_fenster(tabelle().slots[b].fenster_hwnd, plattform::ZM_MINIMIERT);
+    EXPECT_EQ(zaehle_sichtbare_fenster(), 2);
+    close_window(b);
+    EXPECT_EQ(zaehle_sichtbare_fenster(), 2);
+}
+
 TEST_F(Fenster, ZustandWechseltMitDemFokus) {
     const int a = fenster_mit("a.zeb", {"a0", "a1", "a2", "a3", "a4"});
     tabelle().akt.crs_zeile = 3;
