@@ -5,9 +5,6 @@
 #include <csignal>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/textwin/umgebung.h"
 
@@ -16,32 +13,19 @@ namespace {
 
 class DateiEinfach : public Umgebung {
 protected:
-    void SetUp() override {
-        Umgebung::SetUp();
-        char vorlage[] = "/tmp/zebo-datei-XXXXXX";
-        ordner = ::mkdtemp(vorlage);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(ordner);
-        Umgebung::TearDown();
-    }
     std::string schreibe_datei(const std::string& inhalt) {
         const std::string pfad = ordner + "/ein.txt";
         std::ofstream(pfad, std::ios::binary) << inhalt;
         return pfad;
     }
-    static std::string lies(const std::string& pfad) {
-        std::ifstream ein(pfad, std::ios::binary);
-        std::stringstream s;
-        s << ein.rdbuf();
-        return s.str();
-    }
+    static std::string lies(const std::string& pfad) { return lies_datei(pfad); }
     std::vector<std::string> alle_zeilen(int id) {
         std::vector<std::string> z;
         for (std::int64_t i = 0; i <= letzte_zeile_von(id); ++i) z.push_back(text_von(id, i));
         return z;
     }
-    std::string ordner;
+    TempOrdner temp;
+    std::string ordner = temp.pfad();
 };
 
 TEST_F(DateiEinfach, ZeilenendenLangeZeilenUndEnde) {
@@ -116,9 +100,7 @@ TEST_F(DateiEinfach, UeberschreibenBehaeltRechteUndLaesstKeineTempDatei) {
     struct stat st {};
     ASSERT_EQ(::stat(pfad.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    std::size_t dateien = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(ordner)) ++dateien;
-    EXPECT_EQ(dateien, 1u);
+    EXPECT_EQ(temp.anzahl(), 1u);
 }
 
 TEST_F(DateiEinfach, SchreibfehlerLaesstAlteDateiStehen) {
@@ -138,9 +120,7 @@ TEST_F(DateiEinfach, SchreibfehlerLaesstAlteDateiStehen) {
     EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(lies(pfad), "alt\r\n");
     EXPECT_EQ(letzte_box(), "Datei kann nicht gespeichert werden\nVielleicht kein Platz mehr auf Speichermedium");
-    std::size_t dateien = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(ordner)) ++dateien;
-    EXPECT_EQ(dateien, 1u);  // the temporary file is gone
+    EXPECT_EQ(temp.anzahl(), 1u);  // the temporary file is gone
 }
 
 }  // namespace

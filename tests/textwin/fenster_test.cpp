@@ -1,11 +1,6 @@
 // Opening, activating, painting and closing text windows.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "resources/befehle.h"
 #include "tests/textwin/umgebung.h"
@@ -25,30 +20,6 @@ const std::string frage_98 =
 const std::string frage_99 =
     "Zebo hat im Ergebnisfenster die Grösse der Grafiken angepasst\nEs ist empfehlenswert das "
     "Ergebnisfenster vor dem Schliessen zu speichern\n\nWollen Sie das Ergebnisfenster zuvor speichern ?";
-
-std::string lies_datei(const std::string& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    std::stringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
-
-class TempOrdner {
-public:
-    TempOrdner() {
-        char vorlage[] = "/tmp/zebo-textwin-XXXXXX";
-        pfad_ = ::mkdtemp(vorlage);
-    }
-    ~TempOrdner() { std::filesystem::remove_all(pfad_); }
-    std::string datei(const std::string& name) const { return pfad_ + "/" + name; }
-    std::size_t anzahl() const {
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(pfad_),
-                                                      std::filesystem::directory_iterator()));
-    }
-
-private:
-    std::string pfad_;
-};
 
 TEST_F(Fenster, NeuntesFensterBeiAchtSlots) {
     for (int i = 0; i < N; ++i) EXPECT_EQ(oeffne_fenster("f" + std::to_string(i) + ".zeb"), i);

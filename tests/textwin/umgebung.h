@@ -4,7 +4,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,32 @@
 #include "textwin/text_fenster.h"
 
 namespace zebo::test {
+
+inline std::string lies_datei(const std::string& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::stringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+// A fresh folder under /tmp, removed with everything in it.
+class TempOrdner {
+public:
+    TempOrdner() {
+        char vorlage[] = "/tmp/zebo-textwin-XXXXXX";
+        pfad_ = ::mkdtemp(vorlage);
+    }
+    ~TempOrdner() { std::filesystem::remove_all(pfad_); }
+    const std::string& pfad() const { return pfad_; }
+    std::string datei(const std::string& name) const { return pfad_ + "/" + name; }
+    std::size_t anzahl() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(pfad_),
+                                                      std::filesystem::directory_iterator()));
+    }
+
+private:
+    std::string pfad_;
+};
 
 inline std::vector<int>& rahmen_befehle() {
     static std::vector<int> befehle;
