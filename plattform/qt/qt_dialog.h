@@ -1,0 +1,63 @@
+// A modal dialog built from a template. Controls are found by their ids; user
+// actions reach the dialog procedure as N_BEFEHL with the notification in the
+// high half of wp. Sliders report as N_HSCROLL (N_VSCROLL when upright) with
+// wp = lo scroll code, hi control id, lp = position.
+#pragma once
+
+#include <QButtonGroup>
+#include <QDialog>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "plattform/plattform.h"
+
+namespace plattform::qt {
+
+// Where picture controls get their bitmaps (the program installs its resources).
+void setze_bitmap_quelle(std::function<const bild*(int id)> quelle);
+
+class vorlagen_dialog : public QDialog {
+    Q_OBJECT
+public:
+    vorlagen_dialog(hwnd dlg, const dialog_vorlage& v, dialog_prozedur p, QWidget* eltern);
+
+    // Sends N_INIT_DIALOG, then runs modal; returns the code given to beende().
+    int ausfuehren();
+    void beende(int code);
+
+    QWidget* element(int id) const;
+    void setze_text(int id, const std::string& text);
+    std::string text(int id) const;
+    void setze_haken(int id, bool an);
+    bool haken(int id) const;
+    void liste_leeren(int id);
+    void liste_hinzu(int id, const std::string& zeile);
+    int liste_anzahl(int id) const;
+    std::string liste_zeile(int id, int index) const;
+    int liste_auswahl(int id) const;
+    void liste_waehle(int id, int index);
+    void schieber(int id, int min, int max, int pos);
+    int schieber_pos(int id) const;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+private:
+    void baue(const dialog_vorlage& v);
+    QWidget* baue_element(const steuerelement& s, QButtonGroup*& gruppe);
+    void melde(int id, int benachrichtigung);
+    bool frage_prozedur(int id);
+
+    hwnd dlg_;
+    dialog_prozedur prozedur_;
+    std::map<int, QWidget*> elemente_;
+    std::map<int, QButtonGroup*> gruppe_von_;
+    bool beendet_ = false;
+    int code_ = ID_ABBRECHEN;
+    bool programmatisch_ = false;  // list changes by the program notify nobody
+};
+
+}  // namespace plattform::qt

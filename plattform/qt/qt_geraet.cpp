@@ -1,0 +1,214 @@
+#include "plattform/qt/qt_geraet.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+
+namespace plattform::qt {
+namespace {
+
+const char* const FESTE_SCHRIFT = "DejaVu Sans Mono";
+
+bool ist_feste_schrift(const std::string& name) {
+    static const std::array<const char*, 5> namen = {"Terminal", "Fixedsys", "MS LineDraw",
+                                                     "Courier New", "Courier"};
+    return std::any_of(namen.begin(), namen.end(), [&](const char* n) {
+        return QString::fromUtf8(name.c_str()).compare(QLatin1String(n), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The largest pixel size whose cell height does not exceed `hoehe`; cached,
+// because the text view asks for the same font at every paint.
+int pixel_groesse_fuer_zelle(QFont f, int hoehe) {
+    using schluessel = std::tuple<QString, int, bool, int>;
+    static std::map<schluessel, int> cache;
+    schluessel k{f.family(), f.weight(), f.italic(), hoehe};
+    if (auto it = cache.find(k); it != cache.end()) return it->second;
+    int groesse = std::max(hoehe, 1);
+    for (; groesse > 1; --groesse) {
+        f.setPixelSize(groesse);
+        if (QFontMetrics(f).height() <= hoehe) break;
+    }
+    cache.emplace(k, groesse);
+    return groesse;
+}
+
+Qt::PenStyle stift_art(linien_art a) {
+    switch (a) {
+        case linien_art::gestrichelt: return Qt::DashLine;
+        case linien_art::gepunktet: return Qt::DotLine;
+        case linien_art::strich_punkt: return Qt::DashDotLine;
+        case linien_art::keine: return Qt::NoPen;
+        case linien_art::durchgezogen: break;
+    }
+    return Qt::SolidLine;
+}
+
+QPolygon qt_polygon(const std::vector<punkt>& p) {
+    QPolygon q;
+    q.reserve(static_cast<int>(p.size()));
+    for (const auto& pt : p) q.append(QPoint(pt.x, pt.y));
+    return q;
+}
+
+// The classic API's rectangles exclude the right and bottom edge; a Qt
+// outline of QRect(x, y, w, h) covers w + 1 by h + 1 pixels.
+QRect umriss(int links, int oben, int rechts, int unten) {
+    return QRect(links, oben, std::max(rechts - links - 1, 0), std::max(unten - oben - 1, 0));
+}
+
+}  // namespace
+
+QColor qt_farbe(farbe f) { return QColor(f.r, f.g, f.b); }
+
+QFont qt_schrift(const schrift_wahl& s) {
+    QFont f;
+    if (s.fest || ist_feste_schrift(s.name)) {
+        f.setFamily(QString::fromUtf8(FESTE_SCHRIFT));
+        f.setStyleHint(QFont::Monospace);
+        f.setFixedPitch(true);
+    } else {
+        f.setFamily(QString::fromUtf8(s.name.c_str()));
+        f.setStyleHint(QFont::SansSerif);
+    }
+    int gewicht = s.gewicht <= 0 ? 400 : std::clamp(s.gewicht, 100, 900);
+    f.setWeight(static_cast<QFont::Weight>(gewicht));
+    f.setItalic(s.kursiv);
+    f.setUnderline(s.unterstrichen);
+    f.setPixelSize(pixel_groesse_fuer_zelle(f, s.hoehe));
+    if (s.breite > 0) {
+        int natuerlich = QFontMetrics(f).averageCharWidth();
+        if (natuerlich > 0) f.setStretch(std::clamp(s.breite * 100 / natuerlich, 1, 4000));
+    }
+    return f;
+}
+
+QtGeraet::QtGeraet(QPaintDevice* ziel) : ziel_(ziel) { setze_schrift(schrift_wahl{}); }
+
+QtGeraet::QtGeraet(QPainter& maler) : fremd_(&maler) { setze_schrift(schrift_wahl{}); }
+
+QtGeraet::~QtGeraet() {
+    if (bei_ende_) bei_ende_();
+}
+
+void QtGeraet::zeichne(const std::function<void(QPainter&)>& f) {
+    if (fremd_) {
+        fremd_->save();
+        richte_ein(*fremd_);
+        f(*fremd_);
+        fremd_->restore();
+        return;
+    }
+    if (!ziel_) return;
+    QPainter p(ziel_);
+    if (!p.isActive()) return;
+    richte_ein(p);
+    f(p);
+}
+
+void QtGeraet::richte_ein(QPainter& p) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(stift_);
+    p.setBrush(pinsel_ ? QBrush(*pinsel_) : QBrush(Qt::NoBrush));
+    p.setFont(schrift_);
+    if (ausschnitt_) p.setClipRect(*ausschnitt_, Qt::IntersectClip);
+}
+
+void QtGeraet::setze_stift(farbe f, int breite, linien_art art) {
+    stift_ = QPen(qt_farbe(f), std::max(breite, 1), stift_art(art), Qt::FlatCap, Qt::MiterJoin);
+}
+
+void QtGeraet::setze_pinsel(farbe f) { pinsel_ = qt_farbe(f); }
+void QtGeraet::kein_pinsel() { pinsel_.reset(); }
+
+void QtGeraet::setze_schrift(const schrift_wahl& s) {
+    schrift_ = qt_schrift(s);
+    winkel_ = s.winkel;
+}
+
+void QtGeraet::setze_textfarbe(farbe f) { textfarbe_ = qt_farbe(f); }
+
+void QtGeraet::setze_text_hintergrund(farbe f, bool deckend) {
+    text_hintergrund_ = qt_farbe(f);
+    deckend_ = deckend;
+}
+
+void QtGeraet::linie(punkt a, punkt b) {
+    zeichne([&](QPainter& p) { p.drawLine(a.x, a.y, b.x, b.y); });
+}
+
+void QtGeraet::polylinie(const std::vector<punkt>& pt) {
+    if (pt.size() < 2) return;
+    zeichne([&](QPainter& p) { p.drawPolyline(qt_polygon(pt)); });
+}
+
+void QtGeraet::polygon(const std::vector<punkt>& pt) {
+    if (pt.size() < 2) return;
+    zeichne([&](QPainter& p) { p.drawPolygon(qt_polygon(pt)); });
+}
+
+void QtGeraet::rechteck_zeichnen(int links, int oben, int rechts, int unten) {
+    zeichne([&](QPainter& p) { p.drawRect(umriss(links, oben, rechts, unten)); });
+}
+
+void QtGeraet::fuelle_rechteck(int links, int oben, int rechts, int unten, farbe f) {
+    zeichne([&](QPainter& p) {
+        p.fillRect(QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1)), qt_farbe(f));
+    });
+}
+
+void QtGeraet::ellipse(int links, int oben, int rechts, int unten) {
+    zeichne([&](QPainter& p) { p.drawEllipse(umriss(links, oben, rechts, unten)); });
+}
+
+void QtGeraet::text_aus(int x, int y, std::string_view utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    zeichne([&](QPainter& p) {
+        QFontMetrics fm(schrift_, p.device());
+        p.translate(x, y);
+        if (winkel_ != 0) p.rotate(-winkel_ / 10.0);
+        if (deckend_)
+            p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), text_hintergrund_);
+        p.setPen(textfarbe_);
+        p.drawText(QPoint(0, fm.ascent()), text);
+    });
+}
+
+int QtGeraet::text_breite(std::string_view utf8) {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QFontMetrics(schrift_).horizontalAdvance(text);
+}
+
+schrift_masse QtGeraet::masse() {
+    QFontMetrics fm(schrift_);
+    schrift_masse m;
+    m.zeichen_breite = fm.averageCharWidth();
+    m.hoehe = fm.height();
+    m.aufstieg = fm.ascent();
+    m.externer_abstand = std::max(fm.leading(), 0);
+    return m;
+}
+
+void QtGeraet::zeichne_bild(int x, int y, const bild& b) {
+    if (b.breite <= 0 || b.hoehe <= 0 ||
+        b.pixel.size() < static_cast<std::size_t>(b.breite) * static_cast<std::size_t>(b.hoehe))
+        return;
+    // Pixels are 0xAARRGGBB words, which is QImage's ARGB32 layout.
+    QImage img(reinterpret_cast<const uchar*>(b.pixel.data()), b.breite, b.hoehe,
+               b.breite * 4, QImage::Format_ARGB32);
+    zeichne([&](QPainter& p) { p.drawImage(x, y, img); });
+}
+
+void QtGeraet::setze_ausschnitt(int links, int oben, int rechts, int unten) {
+    ausschnitt_ = QRect(QPoint(links, oben), QPoint(rechts - 1, unten - 1));
+}
+
+void QtGeraet::ausschnitt_aus() { ausschnitt_.reset(); }
+
+}  // namespace plattform::qt
