@@ -3,8 +3,14 @@
 // The backend must be installed before.
 #pragma once
 
+#include "plattform/plattform.h"
+
 namespace zebo {
 
 int zebo_hauptprogramm();
+
+// Everything before the message loop: classes, the frame shown maximised,
+// accelerator table 11. Returns the frame, 0 when it could not be created.
+plattform::hwnd starte_rahmen();
 
 }  // namespace zebo

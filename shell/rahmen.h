@@ -1,11 +1,30 @@
 // Services of the frame window that the text windows use.
 #pragma once
 
+#include <string>
+
 #include "plattform/plattform.h"
 
 namespace zebo {
 
 plattform::hwnd rahmen_fenster();
+
+// The frame's window procedure (class "ZEBO").
+plattform::lresult rahmen_prozedur(plattform::hwnd h, unsigned msg, plattform::wparam wp, plattform::lparam lp);
+
+// 1 when the platform is an old one that needs Windows metafiles instead of
+// enhanced ones; read from the platform version when the frame paints.
+extern int alte_plattform;
+
+// The run over the files of a folder replaces (else it searches); meaningful
+// while suche_ueber_dateien_aktiv is set.
+extern bool ersetzen_ueber_dateien;
+
+// "Tabellen-Rahmen zeichnen" is switched on (the frame toggles it, command 207).
+bool tabellen_rahmen_an();
+
+// Forgets all frame state (the program's end, tests).
+void rahmen_zuruecksetzen();
 
 // The arrangement stack: opening a window pushes 0; closing pops one entry and
 // re-posts the arrangement now on top when it is not 0.
