@@ -286,11 +286,11 @@ menue_eintrag menue_optionen() {
 
 menue_eintrag menue_fenster() {
     return popup("Fenster", {
-        punkt("Überlappend\tShift F7", IDM_UEBERLAPPEND),
+        punkt("Überlappend", IDM_UEBERLAPPEND),
         punkt("Überlappend, aktives Fenster oben", IDM_UEBERLAPPEND_2),
         punkt("Treppe\tF7", IDM_TREPPE),
-        punkt("Nebeneinander\tF8", IDM_NEBENEINANDER),
-        punkt("Untereinander\tShift F8", IDM_UNTEREINANDER),
+        punkt("Nebeneinander", IDM_NEBENEINANDER),
+        punkt("Untereinander", IDM_UNTEREINANDER),
         punkt("Aktives Fenster ganz groß", IDM_GANZES_FENSTER),
         trenner(),
         punkt("Minimiere alle Fenster", IDM_ALLE_MINIMIEREN),

@@ -161,12 +161,7 @@ const std::vector<menue_punkt> zitierte_texte = {
 
 TEST(Menue, ZitierteTexteStehenGenauSoImMenue) {
     const auto m = nach_befehl();
-    for (const auto& [id, text] : zitierte_texte) {
-        // The arrangement items carry their key hint behind a tab.
-        const bool gefunden = hat_text(m, id, text) || hat_text(m, id, text + "\tShift F7") ||
-                              hat_text(m, id, text + "\tF8") || hat_text(m, id, text + "\tShift F8");
-        EXPECT_TRUE(gefunden) << id << " \"" << text << "\"";
-    }
+    for (const auto& [id, text] : zitierte_texte) EXPECT_TRUE(hat_text(m, id, text)) << id << " \"" << text << "\"";
 }
 
 // Ids of the command table whose texts are ours to write.
