@@ -133,20 +133,37 @@ TEST_F(RahmenTest, StackRepostsTheArrangementWhenAWindowCloses) {
     const int b = oeffne("B.ZEB");
     befehl(IDM_NEBENEINANDER);
     EXPECT_EQ(anordnungs_stapel(), std::vector<int>{IDM_NEBENEINANDER});
-    const int c = oeffne("C.ZEB");
-    EXPECT_EQ(anordnungs_stapel(), (std::vector<int>{IDM_NEBENEINANDER, 0}));
+    const plattform::rechteck links = plattform::fenster_rechteck(hwnd_von(a));
+
+    // A window opened after the arrangement pushes 0; its closing pops it and
+    // re-posts the side-by-side arrangement now on top.
+    anordnung_push(0);
     EXPECT_EQ(anordnung_oben(), 0);
-    close_window(c);
-    kopflos::pumpe();
+    plattform::bewege_fenster(hwnd_von(a), {10, 50, 200, 300});
+    anordnung_nach_schliessen();
     EXPECT_EQ(anordnungs_stapel(), std::vector<int>{IDM_NEBENEINANDER});
-    close_window(b);
     kopflos::pumpe();
-    // The re-posted side-by-side arrangement gives the remaining window the whole width.
+    EXPECT_EQ(plattform::fenster_rechteck(hwnd_von(a)), links);
+
+    // A third window really opened: 0 pushed, then the cascade that opening
+    // posts leaves 172; closing it re-posts the cascade for the two others.
+    const int c = oeffne_fenster((basis_ / "PROGS" / "C.ZEB").string());
+    EXPECT_EQ(anordnungs_stapel(), (std::vector<int>{IDM_NEBENEINANDER, 0}));
+    kopflos::pumpe();
+    EXPECT_EQ(anordnungs_stapel(), std::vector<int>{IDM_UEBERLAPPEND});
+    close_window(c);
+    plattform::bewege_fenster(hwnd_von(a), {10, 50, 200, 300});
+    plattform::bewege_fenster(hwnd_von(b), {10, 50, 200, 300});
+    kopflos::pumpe();
     const rechteck bereich = plattform::text_bereich(rahmen_);
-    EXPECT_EQ(plattform::fenster_rechteck(hwnd_von(a)), r(0, bereich.oben, bereich.breite(), bereich.hoehe()));
-    // The whole text area sets the entry on top to 0: nothing is re-posted afterwards.
+    const int erster = tabelle().aktives_fenster == a ? b : a;
+    EXPECT_EQ(plattform::fenster_rechteck(hwnd_von(erster)),
+              r(0, bereich.oben + 3, bereich.breite() - scroll, bereich.hoehe()));
+
+    // The whole text area sets the entry on top to 0.
     befehl(IDM_GANZES_FENSTER);
     EXPECT_EQ(anordnung_oben(), 0);
+    EXPECT_EQ(plattform::fenster_rechteck(hwnd_von(tabelle().aktives_fenster)), bereich);
 }
 
 TEST_F(RahmenTest, MinimisedFrameTakesTheWindowsAlong) {

@@ -5,6 +5,7 @@
 #include "shell/einstellungen.h"
 #include "shell/geteilter_speicher.h"
 #include "tests/shell/rahmen_umgebung.h"
+#include "textwin/text_fenster.h"
 
 namespace zebo::test {
 
@@ -169,6 +170,104 @@ TEST_F(RahmenTest, StatusBarShowsTheHintOfTheHighlightedItem) {
               "Datei speichern. Wenn schon vorhanden, dann alte Datei mit Endung ...BAK retten");
     plattform::sende(rahmen_, plattform::N_MENUE_AUSWAHL, 0);
     EXPECT_EQ(plattform::statusleiste_text(rahmen_), "Info zu Menü-Einträgen");
+}
+
+}  // namespace zebo::test
+
+namespace zebo::test {
+
+namespace {
+
+bool enthaelt(const std::vector<std::string>& zeilen, const std::string& teil) {
+    return std::any_of(zeilen.begin(), zeilen.end(), [&](const std::string& z) { return z.find(teil) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST_F(RahmenTest, PaintShowsPictureAndHintsUntilTheFirstMaximisation) {
+    // A frame shown normal first: picture, the two hints and the name.
+    plattform::registriere_klasse({"ZEBO", rahmen_prozedur, plattform::KS_NEU_ZEICHNEN, 0, plattform::fenster_art::rahmen, 0, 1});
+    plattform::registriere_klasse({"ZEBO.Child", text_fenster_prozedur, 0, 2, plattform::fenster_art::text_kind, 0, 0});
+    rahmen_ = plattform::erzeuge_fenster("ZEBO", "ZEBO V15", plattform::WS_STANDARD, {0, 0, 800, 600}, 0);
+    plattform::zeige_fenster(rahmen_, plattform::ZM_NORMAL);
+    kopflos::zeichnungen_leeren(rahmen_);
+    plattform::invalidiere(rahmen_);
+    kopflos::zeichne_ungueltige();
+    const plattform::rechteck c = plattform::client_rechteck(rahmen_);
+    const int links = c.breite() / 2 - 128;
+    const auto& z = kopflos::zeichnungen(rahmen_);
+    EXPECT_TRUE(enthaelt(z, "zeichne_bild "));
+    EXPECT_TRUE(enthaelt(z, "text_aus " + std::to_string(links) + " "));
+    EXPECT_TRUE(enthaelt(z, "Klicken Sie auf den Maximierungsknopf"));
+    EXPECT_TRUE(enthaelt(z, "(im Eck oben rechts)"));
+    EXPECT_TRUE(enthaelt(z, "ZEBO Virodizud-System"));
+
+    // Maximised: only the picture (no text window open) and the name.
+    plattform::zeige_fenster(rahmen_, plattform::ZM_MAXIMIERT);
+    kopflos::pumpe();
+    kopflos::zeichnungen_leeren(rahmen_);
+    plattform::invalidiere(rahmen_);
+    kopflos::zeichne_ungueltige();
+    EXPECT_TRUE(enthaelt(kopflos::zeichnungen(rahmen_), "zeichne_bild "));
+    EXPECT_FALSE(enthaelt(kopflos::zeichnungen(rahmen_), "Maximierungsknopf"));
+    EXPECT_TRUE(enthaelt(kopflos::zeichnungen(rahmen_), "ZEBO Virodizud-System"));
+
+    // With a text window open the picture stays away.
+    ASSERT_GE(oeffne("A.ZEB"), 0);
+    kopflos::zeichnungen_leeren(rahmen_);
+    plattform::invalidiere(rahmen_);
+    kopflos::zeichne_ungueltige();
+    EXPECT_FALSE(enthaelt(kopflos::zeichnungen(rahmen_), "zeichne_bild "));
+    EXPECT_EQ(alte_plattform, 0);
+}
+
+TEST_F(RahmenTest, DialogHelpMessageShowsTheSectionsOfTheRunningSearch) {
+    schreibe_datei(basis_ / "ZEBO_RSC" / "ZEBO_ED.HLP",
+                   {"#2", "Dialoge", "#3", "#17", "Suchen", "#19", "#20", "Ersetzen"});
+    starte();
+    const unsigned hilfe = plattform::registriere_nachricht("commdlg_help");
+    struct fall {
+        bool aktiv, ersetzen;
+        std::vector<std::string> zeilen;
+        std::string meldung;
+    };
+    const fall faelle[] = {
+        {false, false, {"#2", "Dialoge"}, ""},
+        {true, false, {"#17", "Suchen"}, ""},
+        // 20 to 17: the second header is looked for only after the first.
+        {true, true, {}, "        #20  und  #17"},
+    };
+    for (const fall& f : faelle) {
+        suche_ueber_dateien_aktiv = f.aktiv;
+        ersetzen_ueber_dateien = f.ersetzen;
+        kopflos::boxen_leeren();
+        const std::size_t dialoge = kopflos::gezeigte_dialoge().size();
+        plattform::poste(rahmen_, hilfe, 0, 0);
+        kopflos::pumpe();
+        if (f.meldung.empty()) {
+            ASSERT_EQ(kopflos::gezeigte_dialoge().size(), dialoge + 1);
+            EXPECT_EQ(kopflos::letzter_dialog(IDD_HILFE_LISTE)->elemente.at(IDC_HILFE_LISTE).zeilen, f.zeilen);
+        } else {
+            EXPECT_EQ(kopflos::gezeigte_dialoge().size(), dialoge);
+            EXPECT_TRUE(kopflos::letzte_box_text().ends_with(f.meldung)) << kopflos::letzte_box_text();
+        }
+    }
+    suche_ueber_dateien_aktiv = false;
+    ersetzen_ueber_dateien = false;
+}
+
+TEST_F(RahmenTest, MovingTheFrameRepostsTheArrangement) {
+    starte();
+    const int a = oeffne("A.ZEB");
+    const int b = oeffne("B.ZEB");
+    befehl(IDM_UNTEREINANDER);
+    plattform::bewege_fenster(hwnd_von(a), {0, 100, 50, 200});
+    plattform::sende(rahmen_, plattform::N_BEWEGT);
+    kopflos::pumpe();
+    const plattform::rechteck bereich = plattform::text_bereich(rahmen_);
+    EXPECT_EQ(plattform::fenster_rechteck(hwnd_von(a)),
+              (plattform::rechteck{0, bereich.oben, bereich.breite(), bereich.oben + bereich.hoehe() / 2}));
+    (void)b;
 }
 
 }  // namespace zebo::test
