@@ -119,7 +119,6 @@ bool KopflosBackend::fenster_erzeugen(fenster_daten& rec) {
     f.hat_menue = rec.art == fenster_art::eigenstaendig && rec.menue != 0;
     f.normal = anfangs_lage(rec);
     f.sichtbar = hat(rec.stil, WS_SICHTBAR);
-    f.je_gezeigt = f.sichtbar;
     z().fenster[rec.handle] = f;
     if (rec.art == fenster_art::rahmen) z().rahmen[rec.handle] = rahmen_zustand{};
     return true;

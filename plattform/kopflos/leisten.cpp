@@ -81,17 +81,11 @@ void KopflosBackend::leiste_trenner(hwnd rahmen) {
 }
 
 void KopflosBackend::leiste_textknopf(hwnd rahmen, int befehl, const std::string& text, rechteck lage) {
-    knopf k;
-    k.befehl = befehl;
-    k.text = text;
-    k.lage = lage;
-    fuege_knopf_hinzu(rahmen, k);
+    fuege_knopf_hinzu(rahmen, knopf{befehl, text, lage});
 }
 
 void KopflosBackend::leiste_eigenknopf(hwnd rahmen, int befehl, rechteck lage) {
-    knopf k;
-    k.befehl = befehl;
-    k.lage = lage;
+    knopf k{befehl, "", lage};
     k.eigen = true;
     fuege_knopf_hinzu(rahmen, k);
 }

@@ -23,6 +23,26 @@ off_t groesse_von(int fd) {
     return fstat(fd, &st) == 0 ? st.st_size : -1;
 }
 
+// A new block gets mode 0600 (also one left over from an earlier run) and at
+// least `groesse` bytes; an existing one must already be that large.
+bool bereite_vor(int fd, std::size_t groesse, bool anlegen) {
+    if (anlegen && fchmod(fd, 0600) != 0) return false;
+    off_t vorhanden = groesse_von(fd);
+    if (vorhanden < 0) return false;
+    if (static_cast<std::size_t>(vorhanden) >= groesse) return true;
+    return anlegen && ftruncate(fd, static_cast<off_t>(groesse)) == 0;
+}
+
+// Maps the block `name` (a name from speicher_name); null on failure.
+unsigned char* block_abbilden(const std::string& name, std::size_t groesse, bool anlegen) {
+    if (groesse == 0) return nullptr;
+    int fd = shm_open(name.c_str(), O_RDWR | O_CLOEXEC | (anlegen ? O_CREAT : 0), 0600);
+    if (fd < 0) return nullptr;
+    unsigned char* p = bereite_vor(fd, groesse, anlegen) ? bilde_ab(fd, groesse) : nullptr;
+    close(fd);
+    return p;
+}
+
 }  // namespace
 
 std::string speicher_name(const std::string& name) {
@@ -47,19 +67,9 @@ geteilter_speicher& geteilter_speicher::operator=(geteilter_speicher&& o) noexce
 
 bool geteilter_speicher::erzeuge(const std::string& name, std::size_t groesse) {
     schliesse();
-    if (groesse == 0) return false;
     std::string n = speicher_name(name);
-    int fd = shm_open(n.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    // A block left over from an earlier run keeps its mode; ours is 0600.
-    bool gut = fchmod(fd, 0600) == 0;
-    off_t vorhanden = gut ? groesse_von(fd) : -1;
-    if (vorhanden < 0) gut = false;
-    if (gut && static_cast<std::size_t>(vorhanden) < groesse) gut = ftruncate(fd, static_cast<off_t>(groesse)) == 0;
-    unsigned char* p = gut ? bilde_ab(fd, groesse) : nullptr;
-    close(fd);
-    if (!p) return false;
-    daten_ = p;
+    daten_ = block_abbilden(n, groesse, true);
+    if (!daten_) return false;
     groesse_ = groesse;
     name_ = n;
     return true;
@@ -67,15 +77,9 @@ bool geteilter_speicher::erzeuge(const std::string& name, std::size_t groesse) {
 
 bool geteilter_speicher::oeffne(const std::string& name, std::size_t groesse) {
     schliesse();
-    if (groesse == 0) return false;
     std::string n = speicher_name(name);
-    int fd = shm_open(n.c_str(), O_RDWR | O_CLOEXEC, 0);
-    if (fd < 0) return false;
-    off_t vorhanden = groesse_von(fd);
-    unsigned char* p = vorhanden >= 0 && static_cast<std::size_t>(vorhanden) >= groesse ? bilde_ab(fd, groesse) : nullptr;
-    close(fd);
-    if (!p) return false;
-    daten_ = p;
+    daten_ = block_abbilden(n, groesse, false);
+    if (!daten_) return false;
     groesse_ = groesse;
     name_ = n;
     return true;
