@@ -187,6 +187,10 @@ int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {
         programm.schreibe(zu_viele_variablen_kommentar());
         return zu_viele_variablen(programm, e, u);
     }
+    if (lauf.z.n == 0) {
+        programm.schreibe(keine_spalten_kommentar());
+        zeige_fehler(u, text_keine_variablen);
+    }
     programm.schreibe(programm_schluss(*tabelle, lauf.z, e, lese_format::frei));
     if (!schliesse_programm(programm, u)) return ergebnis_fehler;
     return abschliessen(e, u);

@@ -24,6 +24,7 @@ inline constexpr int ergebnis_kein_speicher = 2;
 
 inline constexpr const char* text_programm_fehler = "Datei für ZEBO-Programm kann nicht geöffnet werden";
 inline constexpr const char* text_zu_viele = "Mehr Variable als vereinbart";
+inline constexpr const char* text_keine_variablen = "Keine Variablen gefunden.";
 inline constexpr const char* text_kein_speicher = "zu wenig freier Speicherplatz vorhanden";
 
 void zeige_fehler(umgebung& u, const std::string& text);

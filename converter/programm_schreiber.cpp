@@ -211,6 +211,8 @@ std::string keine_variablen_kommentar() {
            "glicherweise falsche SPSS-Version definiert.#";
 }
 
+std::string keine_spalten_kommentar() { return "\n#FEHLER: Keine Variablen gefunden.#"; }
+
 std::string programm_schluss(const variablen_tabelle& t, const zaehler& z, const konverter_einstellungen& e,
                              lese_format f) {
     const int n = z.n;

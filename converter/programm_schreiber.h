@@ -31,6 +31,8 @@ std::string mitteilung_kasten(const std::string& programmdatei);
 std::string fehler_kommentar(const std::string& meldung);
 std::string zu_viele_variablen_kommentar();
 std::string keine_variablen_kommentar();
+// An empty table: the same finding, without the hint at the SPSS version.
+std::string keine_spalten_kommentar();
 
 // From the block of lengths down to the final "ENDE" and line feed.
 std::string programm_schluss(const variablen_tabelle& tabelle, const zaehler& z,

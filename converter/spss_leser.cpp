@@ -17,7 +17,6 @@ namespace {
 constexpr std::size_t max_zeilenlaenge = 254;
 
 constexpr const char* text_liste_fehlt = "SPSS-Dictionary kann nicht geoeffnet werden";
-constexpr const char* text_keine_variablen = "Keine Variablen gefunden.";
 constexpr const char* text_datendatei = "Datendatei kann nicht geoeffnet werden";
 
 enum namensquelle_art : int { aus_labels = 1, aus_namen = 2 };

@@ -58,6 +58,10 @@ inline void schreibe(const std::filesystem::path& pfad, const std::string& inhal
     aus << inhalt;
 }
 
+inline bool endet_mit(const std::string& text, const std::string& ende) {
+    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
 // A fresh temporary folder as the current directory for the life of the object.
 class arbeitsordner {
 public:
