@@ -8,18 +8,23 @@
 namespace zebo {
 
 struct Einstellungen {
-    int fenster_zahl = 8;      // N
-    int zeilen_laenge = 120;   // L
+    int fenster_zahl = 8;      // N (field 1)
+    int zeilen_laenge = 120;   // L (field 2)
     bool vorhanden = false;    // the INI line was found
-    bool einfuegemodus = true;
-    bool ansi_modus = false;   // false: OEM ("ASCII-Code")
-    int farb_schema = 0;       // 0 white, 1 blue, 2 sand
-    int tab_effekt = 0;        // 1 = "Cursor verschiebt Text"
-    int tab_weite = 3;
-    bool start_dialog_aus = false;
-    std::string schrift = "Terminal";
-    int schrift_groesse = 9;
-    int schrift_gewicht = 400;
+    bool einfuegemodus = true; // field 3 = 0
+    bool ansi_modus = false;   // field 4; false: OEM ("ASCII-Code")
+    int schrift_art = 0;       // field 5: 0 standard, 1 Courier New, 2 MS LineDraw, 3 other
+    int farb_schema = 0;       // field 6: 0 white, 1 blue, 2 sand
+    int tab_effekt = 0;        // field 7: 1 = "Cursor verschiebt Text"
+    int tab_weite = 3;         // field 8: the Tab key
+    int kompress_tab_weite = 3;  // field 9: compressing and expanding text
+    bool maske_sandfarben = true;  // field 10 = 0
+    int masken_wahl_1 = 0;     // field 11: a remembered choice of mask actions
+    bool start_dialog_aus = false;  // field 12
+    int masken_wahl_2 = 0;     // field 13
+    std::string schrift = "Terminal";  // field 16
+    int schrift_groesse = 9;   // field 14
+    int schrift_gewicht = 400; // field 15
 };
 
 Einstellungen& einstellungen();

@@ -67,7 +67,7 @@ void setze_cursor_zeile(int id, std::int32_t zeile_nr) {
 void hilfetext_in_fenster(const std::vector<std::string>& stueck) {
     const std::string ziel = basis_pfad("PROGS/Hilfetext.txt");
     if (!schreibe_textzeilen(ziel, stueck)) {
-        warnung("Finde nicht Datei\n" + ziel);
+        warnung("Datei kann nicht gespeichert werden\nVielleicht kein Platz mehr auf Speichermedium");
         return;
     }
     warnung(hilfetext_gegeben);
