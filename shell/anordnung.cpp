@@ -155,7 +155,7 @@ std::vector<rechteck> berechne_anordnung(int art, int k, bool reserve, const ano
 }
 
 bool ist_anordnungs_befehl(int befehl) {
-    return (befehl >= IDM_TREPPE && befehl <= IDM_HOLE_MINIMIERTE && befehl != IDM_FENSTER_LOESCHEN_2) ||
+    return (befehl >= IDM_TREPPE && befehl <= IDM_HOLE_MINIMIERTE) ||
            befehl == IDM_GANZES_FENSTER || (befehl >= IDM_KNOPF_TREPPE && befehl <= IDM_KNOPF_UNTEREINANDER);
 }
 

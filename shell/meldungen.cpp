@@ -1,7 +1,6 @@
 // The six message boxes and the two choice boxes of the workbench.
 #include "shell/meldungen.h"
 
-#include <string_view>
 #include <vector>
 
 #include "resources/resourcen.h"
