@@ -23,9 +23,11 @@ const beschleuniger* finde_taste(int taste, int mods) {
     return nullptr;
 }
 
-// A character entry carries the code the key produces (Ctrl+Y = 25); the
-// Ctrl in its modifiers is implied by that code.
+// A character entry carries the code the key produces (Ctrl+Y = 25). It
+// matches only while Ctrl is held: Enter, Tab and Backspace produce the same
+// codes as Ctrl+M, Ctrl+I and Ctrl+H and must stay keys of the text.
 const beschleuniger* finde_zeichen(int code) {
+    if (!(plattform::modifikatoren() & MOD_STRG)) return nullptr;
     for (const auto& b : tabelle->eintraege)
         if (b.zeichen && b.taste == code) return &b;
     return nullptr;

@@ -68,11 +68,16 @@ TEST_F(BeschleunigerTest, TastenEintraegeVerlangenGenauDieModifikatoren) {
     }
 }
 
-TEST_F(BeschleunigerTest, ZeichenEintragGreiftAufDenSteuercode) {
-    kopflos::tippe_zeichen(kind, 25);
-    kopflos::tippe_zeichen(kind, 'y');
-    EXPECT_EQ(befehle, (std::vector<befehl>{{140, Q_BESCHLEUNIGER}}));
-    EXPECT_EQ(zeichen, std::vector<int>{'y'});
+TEST_F(BeschleunigerTest, ZeichenEintragGreiftAufDenSteuercodeNurMitStrg) {
+    tabelle.eintraege.push_back({13, MOD_STRG, 90, true});  // Ctrl+M
+    kopflos::setze_modifikatoren(MOD_STRG);
+    kern::liefere(kind, N_ZEICHEN, 25, 0);
+    kern::liefere(kind, N_ZEICHEN, 13, 0);
+    kopflos::setze_modifikatoren(0);
+    kern::liefere(kind, N_ZEICHEN, 'y', 0);
+    kern::liefere(kind, N_ZEICHEN, 13, 0);  // Enter: the same code as Ctrl+M, but a key of the text
+    EXPECT_EQ(befehle, (std::vector<befehl>{{140, Q_BESCHLEUNIGER}, {90, Q_BESCHLEUNIGER}}));
+    EXPECT_EQ(zeichen, (std::vector<int>{'y', 13}));
 }
 
 TEST_F(BeschleunigerTest, ZeichenEinerUebersetztenTasteKommtNichtAn) {
