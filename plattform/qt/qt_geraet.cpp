@@ -6,6 +6,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <map>
 #include <tuple>
@@ -37,6 +38,14 @@ int pixel_groesse_fuer_zelle(QFont f, int hoehe) {
     }
     cache.emplace(k, groesse);
     return groesse;
+}
+
+// Text in fixed columns needs whole-pixel cells: a fractional advance would
+// let a drawn line drift away from the caret, which counts column × width.
+void runde_zellbreite(QFont& f) {
+    const qreal breite = QFontMetricsF(f).horizontalAdvance(QLatin1Char('M'));
+    const qreal ganz = std::max<qreal>(std::round(breite), 1);
+    if (ganz != breite) f.setLetterSpacing(QFont::AbsoluteSpacing, ganz - breite);
 }
 
 Qt::PenStyle stift_art(linien_art a) {
@@ -86,6 +95,7 @@ QFont qt_schrift(const schrift_wahl& s) {
         int natuerlich = QFontMetrics(f).averageCharWidth();
         if (natuerlich > 0) f.setStretch(std::clamp(s.breite * 100 / natuerlich, 1, 4000));
     }
+    if (f.fixedPitch()) runde_zellbreite(f);
     return f;
 }
 
