@@ -206,7 +206,7 @@ TEST(SpssKonvertierung, ProgrammUeberschreibtKeineEingabe) {
 TEST(SpssKonvertierung, ProgrammNichtAnlegbar) {
     arbeitsordner ordner;
     ordner.hole("spss11.txt");
-    for (const std::string programm : {std::string("fehlt/x.zeb"), std::string(""), "/" + std::string(300, 'x')}) {
+    for (const std::string& programm : {std::string("fehlt/x.zeb"), std::string(""), "/" + std::string(300, 'x')}) {
         testumgebung t;
         auto e = spss11();
         e.programmdatei = programm;
