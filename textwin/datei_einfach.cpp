@@ -141,6 +141,8 @@ int lade_datei_einfach(int id, const std::string& pfad) {
         if (!kopiere_zeile(id, i, inhalt, pos)) break;
     } while (pos < inhalt.size());
     t.wachstums_faktor = 1;
+    // The window may have been painted before its lines arrived.
+    plattform::invalidiere(t.slots[id].fenster_hwnd);
     return ergebnis;
 }
 

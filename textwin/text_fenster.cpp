@@ -7,6 +7,7 @@
 #include <cctype>
 #include <string>
 
+#include "editing/zeichensatz.h"
 #include "shell/einstellungen.h"
 #include "shell/rahmen.h"
 #include "textwin/fenster_tabelle.h"
@@ -167,20 +168,12 @@ Ausschnitt ausschnitt_von(int id) {
             std::max(0, (s.client_breite - t.linker_rand) / std::max(1, t.zeichen_breite))};
 }
 
-// The visible part of a line, its single bytes shown as Latin-1.
+// The visible part of a line, its code-page bytes converted for the device.
 std::string sichtbarer_text(int id, std::int64_t i, const Ausschnitt& a) {
-    std::string utf8;
+    std::string bytes;
     const std::int32_t bis = std::min(letztpos_von(id, i), a.linke_spalte + a.spalten - 1);
-    for (std::int32_t k = a.linke_spalte; k <= bis; ++k) {
-        const auto c = static_cast<unsigned char>(zeichen_an(id, i, k));
-        if (c < 0x80) {
-            utf8.push_back(static_cast<char>(c));
-        } else {
-            utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return utf8;
+    for (std::int32_t k = a.linke_spalte; k <= bis; ++k) bytes.push_back(zeichen_an(id, i, k));
+    return text_nach_utf8(bytes, einstellungen().ansi_modus);
 }
 
 void zeichne(hwnd h) {

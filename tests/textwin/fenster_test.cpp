@@ -174,7 +174,8 @@ TEST_F(Fenster, LaufbefehlUndSchreibsperreNachArt) {
 }
 
 TEST_F(Fenster, ZeichnenZeigtDieSichtbarenZeilen) {
-    const int id = fenster_mit("a.zeb", {"erste", "zweite \xE4"});
+    // OEM byte 0x84 is the "ä" of code page 850.
+    const int id = fenster_mit("a.zeb", {"erste", "zweite \x84"});
     const plattform::hwnd h = tabelle().slots[id].fenster_hwnd;
     kl::zeichnungen_leeren(h);
     plattform::sende(h, plattform::N_ZEICHNEN);
