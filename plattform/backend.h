@@ -81,6 +81,10 @@ public:
     virtual void dlg_schieber(hwnd dlg, int id, int min, int max, int pos) = 0;
     virtual int dlg_schieber_pos(hwnd dlg, int id) = 0;
 
+    virtual bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) = 0;
+    virtual bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) = 0;
+    virtual bool farb_dialog(hwnd besitzer, farbe& f) = 0;
+
     virtual std::unique_ptr<Geraet> hole_geraet(hwnd h) = 0;
     virtual std::unique_ptr<Geraet> mess_geraet() = 0;
     virtual void erzeuge_caret(hwnd h, int breite, int hoehe) = 0;

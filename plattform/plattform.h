@@ -253,6 +253,35 @@ void dlg_liste_waehle(hwnd dlg, int id, int index);
 void dlg_schieber(hwnd dlg, int id, int min, int max, int pos);
 int dlg_schieber_pos(hwnd dlg, int id);
 
+// ----------------------------------------------------------- standard dialogs
+struct datei_filter {
+    std::string text;    // "ZEBO-Programme (*.zeb)"
+    std::string muster;  // "*.zeb", several separated by ";"
+};
+struct datei_dialog_wahl {
+    bool speichern = false;
+    std::string titel;
+    std::vector<datei_filter> filter;
+    int filter_index = 1;          // in: preselected, out: chosen (1-based)
+    std::string ordner;            // start folder; empty = the current directory
+    std::string name;              // in: preset name; out: the full path chosen
+    bool muss_existieren = true;   // open dialogs: path and file must exist (else only the path)
+    bool hilfe_knopf = false;
+};
+// The platform's open/save dialog. True when the user chose a file.
+bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl);
+
+struct schrift_dialog_wahl {
+    std::string name = "Terminal";
+    int punkte = 9;
+    int gewicht = 400;
+    bool nur_feste_breite = true;
+};
+// The platform's font dialog. True when the user chose a font.
+bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl);
+// The platform's colour dialog. True when the user chose a colour.
+bool farb_dialog(hwnd besitzer, farbe& f);
+
 // ------------------------------------------------ drawing, caret, scroll bars
 // A device that draws into the window's client area (its backing image on
 // screen). Valid until the next message loop turn; do not keep it.

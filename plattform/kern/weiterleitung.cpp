@@ -65,6 +65,19 @@ int meldungs_box(hwnd besitzer, const std::string& text, const std::string& tite
     return backend().meldungs_box(besitzer, text, titel, art);
 }
 
+bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) {
+    kern::modal_sperre sperre;
+    return backend().datei_dialog(besitzer, wahl);
+}
+bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) {
+    kern::modal_sperre sperre;
+    return backend().schrift_dialog(besitzer, wahl);
+}
+bool farb_dialog(hwnd besitzer, farbe& f) {
+    kern::modal_sperre sperre;
+    return backend().farb_dialog(besitzer, f);
+}
+
 int dialog_box(const dialog_vorlage& v, hwnd besitzer, dialog_prozedur p) {
     kern::modal_sperre sperre;
     return backend().dialog_box(kern::neuer_handle(), v, besitzer, std::move(p));

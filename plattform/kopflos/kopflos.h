@@ -42,6 +42,16 @@ std::string letzte_box_text();  // empty when no box was shown
 void antworte(int id);
 int offene_antworten();
 
+// ---------------------------------------------------------- standard dialogs
+// Scripts answer the coming file, font and colour dialogs in order: a script
+// fills in the choice and returns true (chosen) or false (cancelled). Without
+// a script the dialog counts as cancelled. Every file dialog is recorded as it
+// was asked (before the script changed it).
+void skript_datei_dialog(std::function<bool(datei_dialog_wahl&)> f);
+const std::vector<datei_dialog_wahl>& datei_dialoge();
+void skript_schrift_dialog(std::function<bool(schrift_dialog_wahl&)> f);
+void skript_farb_dialog(std::function<bool(farbe&)> f);
+
 // ------------------------------------------------------------------- dialogs
 struct steuer_zustand {
     steuer_art art = steuer_art::statisch;

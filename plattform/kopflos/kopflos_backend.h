@@ -64,6 +64,10 @@ struct zustand {
     bool warte_cursor = false;
     int mods = 0;
     std::map<int, std::function<void()>> fds;
+    std::deque<std::function<bool(datei_dialog_wahl&)>> datei_skripte;
+    std::vector<datei_dialog_wahl> datei_dialoge;
+    std::deque<std::function<bool(schrift_dialog_wahl&)>> schrift_skripte;
+    std::deque<std::function<bool(farbe&)>> farb_skripte;
     std::shared_ptr<std::vector<std::string>> verworfen = std::make_shared<std::vector<std::string>>();
 };
 
@@ -136,6 +140,10 @@ public:
     void dlg_liste_waehle(hwnd dlg, int id, int index) override;
     void dlg_schieber(hwnd dlg, int id, int min, int max, int pos) override;
     int dlg_schieber_pos(hwnd dlg, int id) override;
+
+    bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) override;
+    bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) override;
+    bool farb_dialog(hwnd besitzer, farbe& f) override;
 
     std::unique_ptr<Geraet> hole_geraet(hwnd h) override;
     std::unique_ptr<Geraet> mess_geraet() override;

@@ -87,6 +87,10 @@ public:
     void dlg_schieber(hwnd dlg, int id, int min, int max, int pos) override;
     int dlg_schieber_pos(hwnd dlg, int id) override;
 
+    bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) override;
+    bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) override;
+    bool farb_dialog(hwnd besitzer, farbe& f) override;
+
     std::unique_ptr<Geraet> hole_geraet(hwnd h) override;
     std::unique_ptr<Geraet> mess_geraet() override;
     void erzeuge_caret(hwnd h, int breite, int hoehe) override;

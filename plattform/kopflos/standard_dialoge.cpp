@@ -1,0 +1,34 @@
+// The headless file, font and colour dialogs: answered by scripts, recorded.
+#include "plattform/kopflos/kopflos.h"
+#include "plattform/kopflos/kopflos_backend.h"
+
+namespace plattform::kopflos {
+
+namespace {
+
+// Takes the next script of a queue and runs it on the choice; cancelled without one.
+template <typename Wahl>
+bool naechstes(std::deque<std::function<bool(Wahl&)>>& skripte, Wahl& wahl) {
+    if (skripte.empty()) return false;
+    auto skript = std::move(skripte.front());
+    skripte.pop_front();
+    return skript(wahl);
+}
+
+}  // namespace
+
+void skript_datei_dialog(std::function<bool(datei_dialog_wahl&)> f) { z().datei_skripte.push_back(std::move(f)); }
+const std::vector<datei_dialog_wahl>& datei_dialoge() { return z().datei_dialoge; }
+void skript_schrift_dialog(std::function<bool(schrift_dialog_wahl&)> f) { z().schrift_skripte.push_back(std::move(f)); }
+void skript_farb_dialog(std::function<bool(farbe&)> f) { z().farb_skripte.push_back(std::move(f)); }
+
+bool KopflosBackend::datei_dialog(hwnd, datei_dialog_wahl& wahl) {
+    z().datei_dialoge.push_back(wahl);
+    return naechstes(z().datei_skripte, wahl);
+}
+
+bool KopflosBackend::schrift_dialog(hwnd, schrift_dialog_wahl& wahl) { return naechstes(z().schrift_skripte, wahl); }
+
+bool KopflosBackend::farb_dialog(hwnd, farbe& f) { return naechstes(z().farb_skripte, f); }
+
+}  // namespace plattform::kopflos
