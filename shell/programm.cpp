@@ -4,6 +4,7 @@
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
 #include "shell/rahmen.h"
+#include "shell/teile_anmelden.h"
 #include "textwin/text_fenster.h"
 
 namespace zebo {
@@ -26,6 +27,7 @@ void registriere_klassen() {
 
 hwnd starte_rahmen() {
     registriere_klassen();
+    melde_teile_an();
     const hwnd rahmen = erzeuge_fenster("ZEBO", "ZEBO V15", WS_STANDARD,
                                         rechteck{STANDARD_POS, STANDARD_POS, STANDARD_POS, STANDARD_POS}, 0);
     if (!rahmen) return 0;
