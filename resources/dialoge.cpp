@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "resources/befehle.h"
+#include "resources/dialog_bausteine.h"
 #include "resources/resourcen.h"
 
 namespace zebo::res {
@@ -14,30 +15,6 @@ namespace {
 using plattform::dialog_vorlage;
 using plattform::steuer_art;
 using plattform::steuerelement;
-
-steuerelement element(steuer_art art, int id, std::string text, int x, int y, int b, int h) {
-    steuerelement e;
-    e.art = art;
-    e.id = id;
-    e.text = std::move(text);
-    e.x = x;
-    e.y = y;
-    e.b = b;
-    e.h = h;
-    return e;
-}
-
-steuerelement statisch(std::string text, int x, int y, int b, int id = -1) {
-    return element(steuer_art::statisch, id, std::move(text), x, y, b, 10);
-}
-
-steuerelement knopf(int id, std::string text, int x, int y, int b) {
-    return element(steuer_art::knopf, id, std::move(text), x, y, b, 14);
-}
-
-steuerelement standardknopf(int id, std::string text, int x, int y, int b) {
-    return element(steuer_art::standardknopf, id, std::move(text), x, y, b, 14);
-}
 
 dialog_vorlage groesse_dialog() {
     dialog_vorlage d{IDD_GROESSE, "ZEBO", 230, 96, {}, ""};
@@ -128,6 +105,9 @@ const std::map<int, dialog_vorlage>& dialoge() {
                                  auswahl_dialog(IDD_AUSWAHL3, "ZEBO", 3),
                                  auswahl_dialog(IDD_AUSWAHL4, "Auswahl", 4)})
             m.emplace(d.id, std::move(d));
+        // The dialogs of the other subsystems, each kept in its own file.
+        for (auto* teil : {dialoge_textansicht, dialoge_einstellungen, dialoge_datei, dialoge_lauf})
+            for (dialog_vorlage& d : teil()) m.emplace(d.id, std::move(d));
         return m;
     }();
     return t;
