@@ -1,0 +1,18 @@
+// zebosps in batch mode: converts the files named on the command line with
+// the same conversions as the dialogs, without any window, display or shared
+// block. Every box becomes a line "TITEL: Text" on standard error.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zebo::zebosps {
+
+inline constexpr int status_falsche_argumente = 2;
+
+// The exit status: the worst of the conversions (0 converted, 1 failed), or
+// 2 for a wrong call. "--help" prints the usage to `aus`.
+int zebosps_kommandozeile(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler);
+
+}  // namespace zebo::zebosps
