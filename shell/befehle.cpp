@@ -13,6 +13,7 @@
 #include "shell/meldungen.h"
 #include "shell/rahmen.h"
 #include "shell/rahmen_zustand.h"
+#include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -126,11 +127,7 @@ void starte_dateneingabe_programm(const std::string& name) {
 void suche_in_dateien(int befehl, int quelle) {
     if (aktives_id() < 0 && tabelle().gebaut) {
         const std::string pfad = basis_pfad("ZEBO_RSC/Suche.rsc");
-        const int id = oeffne_fenster(pfad);
-        if (id >= 0 && !lade_datei_einfach(id, pfad)) {
-            close_window(id);
-            return;
-        }
+        if (oeffne_datei_fenster(pfad, lade_anlass::maske) < 0) return;
     }
     an_aktives_fenster(befehl, quelle);
 }

@@ -10,6 +10,7 @@
 #include "shell/hilfe_datei.h"
 #include "shell/meldungen.h"
 #include "shell/rahmen.h"
+#include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -26,14 +27,7 @@ std::string rsc_pfad(const std::string& datei) { return basis_pfad("ZEBO_RSC/" +
 // Opens a file in a new text window; the id, or -1 (nothing stays open).
 int oeffne_datei_im_fenster(const std::string& pfad) {
     if (!tabelle().gebaut) return -1;
-    const int id = oeffne_fenster(pfad);
-    if (id < 0) return -1;
-    if (!lade_datei_einfach(id, pfad)) {
-        tabelle().slots[id].geaendert = 0;
-        close_window(id);
-        return -1;
-    }
-    return id;
+    return oeffne_datei_fenster(pfad, lade_anlass::maske);
 }
 
 // Closes a window this display opened itself, without any question.
@@ -125,7 +119,9 @@ void hilfe_im_fenster(const std::string& pfad, int erster, int zweiter) {
     setze_cursor_zeile(id, stueck->anfang > 0 ? stueck->anfang - 1 : 0);
 
     const std::string ziel = basis_pfad("PROGS/ZeboHilfe.hlp");
-    const int geschrieben = speichere_zeilen(id, stueck->anfang, stueck->ende - 1 + anzahl, ziel);
+    std::string ziel_name = ziel;
+    const int geschrieben =
+        speichere_fenster_datei(id, rahmen_fenster(), ziel_name, stueck->anfang, stueck->ende - 1 + anzahl);
     schliesse_eigenes_fenster(id);
     if (!geschrieben) return;
 

@@ -2,9 +2,17 @@
 // line per subsystem), so the frame's dispatch stays free of their details.
 #include "shell/teile_anmelden.h"
 
+#include "textwin/datei.h"
+
+#include "shell/einstellungen_befehle.h"
+#include "runs/lauf.h"
+
 namespace zebo {
 
 void melde_teile_an() {
+    datei_anmelden();
+    einstellungen_anmelden();
+    lauf_anmelden();
 }
 
 }  // namespace zebo

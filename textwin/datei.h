@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "plattform/plattform.h"
 
@@ -37,6 +38,13 @@ int lade_datei(int id, std::string& pfad, const std::string& titel, bool fragen,
 // not touched. May append the default extension to `pfad`.
 int speichere_datei(hwnd besitzer, std::string& pfad, std::int64_t von, std::int64_t bis);
 int speichere_datei(hwnd besitzer, const std::string& pfad, std::int64_t von, std::int64_t bis);
+// The same for the lines of window id. With a `backup` name an existing file
+// gets that name, but only after the new text was completely written.
+int speichere_fenster_datei(int id, hwnd besitzer, std::string& pfad, std::int64_t von, std::int64_t bis,
+                            const std::string& backup = "");
+
+// The command that takes the raw bytes of a print to "LPT1" on its standard input.
+std::string& drucker_befehl();
 
 // A free slot, a window and the file loaded into it (as "Laden" does after its
 // dialog); the window's id, or -1 when nothing stays open.
@@ -56,6 +64,17 @@ void setze_standard_erweiterung(const std::string& muster);
 // read error) or split over-long lines: automatic saves must skip it.
 bool laden_unvollstaendig(int id);
 void setze_laden_unvollstaendig(int id, bool wert);
+
+// The input fields of the active mask text: line, first and last column
+// inside the brackets, in text order, at most 200.
+struct eingabe_feld {
+    std::int32_t zeile = -1, erste_spalte = -1, letzte_spalte = -1;
+};
+constexpr std::size_t max_eingabefelder = 200;
+std::vector<eingabe_feld>& eingabefelder();
+
+// Dialog 700 "Zeilen zu lang" (over-long lines were split and marked).
+void zeige_zeilen_zu_lang();
 
 // Inserts a file after the cursor line of the active window (command 51 and
 // the two fixed files); 1 on success.

@@ -6,6 +6,7 @@
 
 #include "shell/meldungen.h"
 #include "shell/rahmen.h"
+#include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/tabelle_intern.h"
 
@@ -145,7 +146,8 @@ int close_window(int id) {
 
 int speichere_fenster(int id) {
     if (!ist_offen(id)) return 0;
-    return speichere_zeilen(id, 0, letzte_zeile_von(id), tabelle().slots[id].dateiname);
+    std::string pfad = tabelle().slots[id].dateiname;
+    return speichere_fenster_datei(id, rahmen_fenster(), pfad, 0, letzte_zeile_von(id));
 }
 
 }  // namespace zebo

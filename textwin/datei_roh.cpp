@@ -1,0 +1,181 @@
+// The raw reading of a text file into lines of a window: big block reads, one
+// growth of the line tables, no per-line system calls.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "shell/meldungen.h"
+#include "textwin/datei_intern.h"
+
+namespace zebo::datei_intern {
+
+namespace {
+
+constexpr std::size_t block_groesse = 1 << 20;
+const std::string marker_zeile = "@@@@@";
+
+// Reads the next block; -1 on a read error, 0 at the end.
+ssize_t lies_block(int fd, std::vector<char>& puffer) {
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
+        if (n >= 0 || errno != EINTR) return n;
+    }
+}
+
+bool ist_zeilenende(char c) { return c == '\n' || c == '\r'; }
+bool ist_gewoehnlich(char c) { return c != '\n' && c != '\r' && c != '\0'; }
+
+// Counts the lines the file will give (the same splitting rules as the
+// reading), so that the line tables grow once. -1 on a read error.
+std::int64_t zaehle_zeilen(int fd, std::int32_t l, std::vector<char>& puffer) {
+    std::int64_t zeilen = 0, laenge = 0;
+    bool cr_zuvor = false, offen = false;
+    auto zeile_zu = [&] {
+        // A line of n > L characters gives ceil(n / L) pieces and a marker after each full one.
+        zeilen += laenge > l ? 2 * ((laenge - 1) / l) + 1 : 1;
+        laenge = 0;
+        offen = false;
+    };
+    for (;;) {
+        const ssize_t n = lies_block(fd, puffer);
+        if (n < 0) return -1;
+        if (n == 0) break;
+        for (ssize_t k = 0; k < n; ++k) {
+            const char c = puffer[static_cast<std::size_t>(k)];
+            if (cr_zuvor && c == '\n') {
+                cr_zuvor = false;
+                continue;
+            }
+            cr_zuvor = c == '\r';
+            if (ist_zeilenende(c)) {
+                zeile_zu();
+            } else {
+                ++laenge;
+                offen = true;
+            }
+        }
+    }
+    if (offen || zeilen == 0) zeile_zu();
+    return zeilen;
+}
+
+// The state of the reading between blocks.
+class leser {
+public:
+    explicit leser(int id) : id_(id), l_(tabelle().zeilen_laenge) {}
+
+    // Takes one block; false when the text ends here (or memory ran out).
+    bool nimm(const char* p, std::size_t n) {
+        std::size_t pos = 0;
+        while (pos < n) {
+            const char c = p[pos];
+            if (cr_zuvor_) {
+                cr_zuvor_ = false;
+                if (c == '\n') {
+                    ++pos;
+                    continue;
+                }
+            }
+            if (ist_zeilenende(c)) {
+                if (!offen_ && !oeffne()) return false;
+                schliesse(k_ - 1);
+                cr_zuvor_ = c == '\r';
+                ++pos;
+                continue;
+            }
+            if (!offen_ && !oeffne()) return false;
+            if (c == '\0' && nul_zuvor_) {  // two zero bytes end the text
+                schliesse(k_ - 2);
+                e_.unvollstaendig = true;
+                return false;
+            }
+            // Split only when text follows the L-th character: a line of exactly L stays whole.
+            if (k_ == l_ && !teile()) return false;
+            nul_zuvor_ = c == '\0';
+            std::size_t lauf = 1;
+            const std::size_t frei = static_cast<std::size_t>(l_ - k_);
+            if (!nul_zuvor_)
+                while (lauf < frei && pos + lauf < n && ist_gewoehnlich(p[pos + lauf])) ++lauf;
+            std::memcpy(z_ + k_, p + pos, lauf);
+            k_ += static_cast<std::int32_t>(lauf);
+            pos += lauf;
+        }
+        return true;
+    }
+
+    roh_ergebnis ende() {
+        if (offen_) schliesse(k_ - 1);
+        if (e_.zeilen == 0 && !speicher_voll_ && oeffne()) schliesse(-1);  // an empty file gives one empty line
+        return e_;
+    }
+
+    void setze_erste_zeile() { e_.erste_zeile = letzte_zeile_von(id_) + 1; }
+    void melde_lesefehler() { e_.unvollstaendig = true; }
+
+private:
+    bool oeffne() {
+        const std::int64_t i = haenge_zeile_an(id_);
+        if (i < 0) {
+            warnung("Nur Speicher fuer Zeilen=" + std::to_string(e_.zeilen));
+            e_.unvollstaendig = true;
+            speicher_voll_ = true;
+            return false;
+        }
+        ++e_.zeilen;
+        i_ = i;
+        z_ = zeile_von(id_, i);
+        k_ = 0;
+        offen_ = true;
+        nul_zuvor_ = false;
+        return true;
+    }
+
+    void schliesse(std::int32_t letztpos) {
+        setze_letztpos(id_, i_, letztpos);
+        offen_ = false;
+    }
+
+    // The line is full and text follows: a marker line, then a new line.
+    bool teile() {
+        schliesse(l_ - 1);
+        e_.gesplittet = true;
+        if (!oeffne()) return false;
+        schreibe_an(id_, i_, 0, marker_zeile);
+        schliesse(letztpos_von(id_, i_));
+        return oeffne();
+    }
+
+    int id_;
+    std::int32_t l_;
+    roh_ergebnis e_;
+    std::int64_t i_ = -1;
+    zeile z_ = nullptr;
+    std::int32_t k_ = 0;
+    bool offen_ = false, cr_zuvor_ = false, nul_zuvor_ = false, speicher_voll_ = false;
+};
+
+}  // namespace
+
+roh_ergebnis lies_roh(int id, int fd) {
+    auto& t = tabelle();
+    std::vector<char> puffer(block_groesse);
+    leser lesen(id);
+    lesen.setze_erste_zeile();
+    const std::int64_t zahl = zaehle_zeilen(fd, t.zeilen_laenge, puffer);
+    if (zahl < 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
+        lesen.melde_lesefehler();
+        return lesen.ende();
+    }
+    t.wachstums_faktor = zahl / zeilen_block + 1;
+    for (;;) {
+        const ssize_t n = lies_block(fd, puffer);
+        if (n < 0) lesen.melde_lesefehler();
+        if (n <= 0 || !lesen.nimm(puffer.data(), static_cast<std::size_t>(n))) break;
+    }
+    t.wachstums_faktor = 1;
+    return lesen.ende();
+}
+
+}  // namespace zebo::datei_intern
