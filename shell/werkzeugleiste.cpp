@@ -4,6 +4,7 @@
 
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
+#include "textwin/text_fenster.h"
 
 namespace zebo {
 
@@ -83,8 +84,14 @@ void erzeuge_leiste(plattform::hwnd rahmen) {
         if (!k.erzeugt) continue;
         const int breite = k.index == cursor_anzeige_index ? cursor_anzeige_zeichen * oem_breite
                                                            : geraet->text_breite(k.beschriftung) + 12;
-        plattform::leiste_textknopf(rahmen, IDM_KNOPF_RECHNE + k.index, k.beschriftung,
-                                    plattform::rechteck{x, 1, x + breite, 1 + knopf_hoehe});
+        const plattform::rechteck lage{x, 1, x + breite, 1 + knopf_hoehe};
+        if (k.index == cursor_anzeige_index) {
+            // The text window paints the cursor position into it.
+            plattform::leiste_eigenknopf(rahmen, IDM_KNOPF_CURSOR_ANZEIGE, lage);
+            plattform::leiste_knopf_text(rahmen, IDM_KNOPF_CURSOR_ANZEIGE, k.beschriftung);
+        } else {
+            plattform::leiste_textknopf(rahmen, IDM_KNOPF_RECHNE + k.index, k.beschriftung, lage);
+        }
         x += breite;
     }
     const int eigen_breite = 2 * (zeichen_breite(nullptr) + 4);
@@ -107,6 +114,7 @@ std::string tooltip_text(int befehl) {
 
 void zeichne_eigenknopf(const plattform::zeichne_element& e) {
     if (!e.geraet) return;
+    if (e.befehl == IDM_KNOPF_CURSOR_ANZEIGE) return zeichne_cursor_anzeige(e);
     for (const auto& k : eigen_knoepfe) {
         if (k.befehl != e.befehl) continue;
         const plattform::bild& b = res::bitmap(e.gedrueckt ? k.bild_gedrueckt : k.bild_normal);

@@ -1,16 +1,20 @@
 // The text window procedure (class "ZEBO.Child"): creation, activation, focus
-// loss, size, a plain paint of the visible lines, and closing. Keys, mouse,
-// scrolling and the real line painter belong to the text view.
+// loss, size, closing and the dispatch of keys, mouse, scrolling and the
+// commands the frame forwards. The work lies in the view's other files.
 #include "textwin/text_fenster.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "editing/zeichensatz.h"
+#include "resources/befehle.h"
+#include "shell/andere_teile.h"
 #include "shell/einstellungen.h"
+#include "shell/einstellungen_befehle.h"
 #include "shell/rahmen.h"
+#include "textwin/ansicht.h"
 #include "textwin/fenster_tabelle.h"
+#include "textwin/uebergaben.h"
 
 namespace zebo {
 
@@ -18,32 +22,35 @@ namespace {
 
 using namespace plattform;
 
-constexpr int befehl_loesche_fenster = 59;
-constexpr int befehl_schliessen = 178;
-constexpr int befehl_treppe = 171;
-constexpr int befehl_ueberlappend = 172;
-constexpr int menue_maskenmodus_ein = 23;
-constexpr int menue_maskenmodus_aus = 24;
-constexpr int menue_einfuegemodus = 193;
-constexpr int menue_ueberschreibemodus = 194;
-
-// The text font of the settings (its size in points at 96 pixels per inch).
-schrift_wahl text_schrift() {
-    schrift_wahl s;
-    s.name = einstellungen().schrift;
-    s.hoehe = std::max(1, einstellungen().schrift_groesse * 96 / 72);
-    s.gewicht = einstellungen().schrift_gewicht;
-    return s;
+struct Nachrichten {
+    unsigned commdlg_help = 0, grafik_fertig = 0;
+};
+Nachrichten& nachrichten() {
+    static Nachrichten n;
+    return n;
 }
 
 void miss_schrift(hwnd h) {
     std::unique_ptr<Geraet> g = hole_geraet(h);
     if (!g) g = mess_geraet();
     if (!g) return;
-    g->setze_schrift(text_schrift());
+    g->setze_schrift(ansicht::text_schrift());
     const schrift_masse m = g->masse();
     tabelle().zeichen_breite = std::max(1, m.zeichen_breite);
     tabelle().zeilen_hoehe = std::max(1, m.hoehe + m.externer_abstand);
+}
+
+void erzeuge(hwnd h, lparam lp) {
+    setze_fenster_wort(h, 0, lp);
+    if (ist_offen(static_cast<int>(lp))) tabelle().slots[lp].fenster_hwnd = h;
+    miss_schrift(h);
+    nachrichten().commdlg_help = registriere_nachricht("commdlg_help");
+    nachrichten().grafik_fertig = registriere_nachricht("ZeboGrafikFertig");
+    auto& t = tabelle();
+    if (t.dateneingabe_modus) {
+        t.einfuegemodus = false;
+        t.schreibsperre = true;
+    }
 }
 
 bool hat_endung(const std::string& pfad, const std::string& endung) {
@@ -56,8 +63,8 @@ bool hat_endung(const std::string& pfad, const std::string& endung) {
 }
 
 void maskenmodus_haken(bool ein) {
-    menue_haken(rahmen_fenster(), menue_maskenmodus_ein, ein);
-    menue_haken(rahmen_fenster(), menue_maskenmodus_aus, !ein);
+    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_EIN, ein);
+    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_AUS, !ein);
 }
 
 // The window that had the focus before hands over: its state is saved and
@@ -67,7 +74,7 @@ void verlasse_vorheriges(int vorher) {
     auto& t = tabelle();
     sichere_fenster_zustand(vorher);
     const int oben = anordnung_oben();
-    if (oben == befehl_ueberlappend || oben == befehl_treppe)
+    if (oben == IDM_UEBERLAPPEND || oben == IDM_TREPPE)
         poste(rahmen_fenster(), N_BEFEHL, befehl_wparam(oben, Q_MENUE), 0);
     const WindowSlot& s = t.slots[vorher];
     if (s.maskenmodus != 0) {
@@ -92,8 +99,8 @@ void setze_lauf_und_sperre(int id) {
     } else if (id == t.eingabemasken_slot) {
         t.dateneingabe_modus = true;
         t.einfuegemodus = false;
-        menue_haken(rahmen_fenster(), menue_ueberschreibemodus, true);
-        menue_haken(rahmen_fenster(), menue_einfuegemodus, false);
+        menue_haken(rahmen_fenster(), IDM_UEBERSCHREIBEMODUS, true);
+        menue_haken(rahmen_fenster(), IDM_EINFUEGEMODUS, false);
         maskenmodus_haken(true);
         t.schreibsperre = false;
         lauf_befehl_aktivieren(false);
@@ -102,17 +109,6 @@ void setze_lauf_und_sperre(int id) {
     } else {
         lauf_befehl_aktivieren(!(grafik_datei && ist_art(id, TextKind::programm)));
     }
-}
-
-void zeige_caret_an(hwnd h) {
-    const auto& t = tabelle();
-    const auto& a = t.akt;
-    erzeuge_caret(h, t.zeichen_breite, t.zeilen_hoehe);
-    setze_caret_pos(h, (a.crs_spalte - a.linke_spalte + 1) * t.zeichen_breite + t.linker_rand,
-                    (a.crs_zeile - a.oberste_zeile) * t.zeilen_hoehe + t.oberer_rand);
-    zeige_caret(h, true);
-    scroll_leiste_aktivieren(h, ACHSE_H, true);
-    scroll_leiste_aktivieren(h, ACHSE_V, true);
 }
 
 void aktiviere(hwnd h) {
@@ -128,7 +124,12 @@ void aktiviere(hwnd h) {
         t.schreibsperre = true;
         maskenmodus_haken(true);
     }
-    zeige_caret_an(h);
+    erzeuge_caret(h, t.zeichen_breite, t.zeilen_hoehe);
+    zeige_caret(h, true);
+    scroll_leiste_aktivieren(h, ACHSE_H, true);
+    scroll_leiste_aktivieren(h, ACHSE_V, true);
+    setze_scroll_bereich(h, ACHSE_H, 0, t.zeilen_laenge);
+    ansicht::cursor_bewegt();
 }
 
 void verliere_fokus(hwnd h) {
@@ -136,6 +137,7 @@ void verliere_fokus(hwnd h) {
     zerstoere_caret(h);
     const int id = fenster_id(h);
     if (ist_offen(id)) tabelle().vorheriges_fenster = id;
+    ansicht::zustand().shift = ansicht::zustand().strg = ansicht::zustand().alt = false;
 }
 
 void neue_groesse(hwnd h, lparam lp) {
@@ -145,55 +147,13 @@ void neue_groesse(hwnd h, lparam lp) {
     WindowSlot& s = t.slots[id];
     s.client_breite = lo_wort(lp);
     s.client_hoehe = hi_wort(lp);
+    if (ansicht::zustand().scroll_gemalt == h) ansicht::zustand().scroll_gemalt = 0;
     if (id != t.aktives_fenster) return;
     t.akt.client_breite = s.client_breite;
     t.akt.client_hoehe = s.client_hoehe;
     berechne_abgeleitete_werte();
     setze_scroll_bereich(h, ACHSE_V, 0, std::max(0, t.akt.letzte_zeile));
-    setze_scroll_bereich(h, ACHSE_H, 0, std::max(0, t.zeilen_laenge - t.akt.sichtbare_spalten));
-}
-
-// What a paint shows: from the current values for the active window, from the slot otherwise.
-struct Ausschnitt {
-    std::int32_t oberste_zeile, linke_spalte, zeilen, spalten;
-};
-
-Ausschnitt ausschnitt_von(int id) {
-    const auto& t = tabelle();
-    if (id == t.aktives_fenster)
-        return {t.akt.oberste_zeile, t.akt.linke_spalte, t.akt.sichtbare_zeilen, t.akt.sichtbare_spalten};
-    const WindowSlot& s = t.slots[id];
-    return {s.oberste_zeile, s.linke_spalte,
-            std::max(0, (s.client_hoehe - t.oberer_rand) / std::max(1, t.zeilen_hoehe)),
-            std::max(0, (s.client_breite - t.linker_rand) / std::max(1, t.zeichen_breite))};
-}
-
-// The visible part of a line, its code-page bytes converted for the device.
-std::string sichtbarer_text(int id, std::int64_t i, const Ausschnitt& a) {
-    std::string bytes;
-    const std::int32_t bis = std::min(letztpos_von(id, i), a.linke_spalte + a.spalten - 1);
-    for (std::int32_t k = a.linke_spalte; k <= bis; ++k) bytes.push_back(zeichen_an(id, i, k));
-    return text_nach_utf8(bytes, einstellungen().ansi_modus);
-}
-
-void zeichne(hwnd h) {
-    const int id = fenster_id(h);
-    std::unique_ptr<Geraet> g = hole_geraet(h);
-    if (!g) return;
-    const rechteck r = client_rechteck(h);
-    const farbe weiss{255, 255, 255};
-    g->fuelle_rechteck(r.links, r.oben, r.rechts, r.unten, weiss);
-    if (!ist_offen(id)) return;
-    const auto& t = tabelle();
-    g->setze_schrift(text_schrift());
-    g->setze_textfarbe(farbe{0, 0, 0});
-    g->setze_text_hintergrund(weiss, true);
-    const Ausschnitt a = ausschnitt_von(id);
-    const std::int64_t bis = std::min<std::int64_t>(letzte_zeile_von(id), a.oberste_zeile + a.zeilen - 1);
-    for (std::int64_t i = std::max(0, a.oberste_zeile); i <= bis; ++i) {
-        const int y = static_cast<int>(i - a.oberste_zeile) * t.zeilen_hoehe + t.oberer_rand;
-        g->text_aus(t.linker_rand, y, sichtbarer_text(id, i, a));
-    }
+    setze_scroll_bereich(h, ACHSE_H, 0, t.zeilen_laenge);
 }
 
 // Closing through the close box or the commands: unknown windows just go.
@@ -204,28 +164,81 @@ lresult schliesse(hwnd h, unsigned msg, wparam wp, lparam lp) {
     return 0;
 }
 
+void setze_modus(bool einfuegen) {
+    ansicht::einfuegemodus_setzen(einfuegen);
+}
+
+// The commands of the text view; true when handled.
+bool ansicht_befehl(int befehl) {
+    switch (befehl) {
+        case IDM_ZEILENANFANG: ansicht::pos1(); return true;
+        case IDM_ZEILENENDE: ansicht::ende(); return true;
+        case IDM_ERSTE_ZEILE: ansicht::erste_zeile(); return true;
+        case IDM_LETZTE_ZEILE: ansicht::letzte_zeile(); return true;
+        case IDM_GEHE_ZU_ZEILE: ansicht::gehe_zu_zeile(); return true;
+        case IDM_ZEICHEN_CODE: ansicht::zeichen_code(); return true;
+        case IDM_EINFUEGEMODUS: setze_modus(true); return true;
+        case IDM_UEBERSCHREIBEMODUS: setze_modus(false); return true;
+        default: return ansicht::marken_befehl(befehl);
+    }
+}
+
+// A command the frame forwarded (or a menu or accelerator command). Parts
+// that own text commands plug in here with one line each.
+lresult befehl(hwnd h, unsigned msg, wparam wp, lparam lp) {
+    const int befehl = lo_wort(wp);
+    const int id = fenster_id(h);
+    if (befehl == IDM_FENSTER_LOESCHEN || befehl == IDM_FENSTER_LOESCHEN_2) return schliesse(h, msg, wp, lp);
+    if (id != tabelle().aktives_fenster || !ist_offen(id)) return standard_prozedur(h, msg, wp, lp);
+    if (ansicht_befehl(befehl)) return 0;
+    if (einstellungs_text_befehl(id, befehl)) return 0;
+    return standard_prozedur(h, msg, wp, lp);
+}
+
+void hilfe_zum_dialog() {
+    if (!suche_ueber_dateien_aktiv) zeige_hilfe("ZEBO_ED.HLP", 2, 3, 0);
+    else if (ersetzen_ueber_dateien) zeige_hilfe("ZEBO_ED.HLP", 20, 17, 0);
+    else zeige_hilfe("ZEBO_ED.HLP", 17, 19, 0);
+}
+
+bool registrierte(hwnd h, unsigned msg, wparam wp) {
+    if (msg < N_REGISTRIERT) return false;
+    if (msg == nachrichten().commdlg_help) {
+        hilfe_zum_dialog();
+        return true;
+    }
+    if (msg == nachrichten().grafik_fertig) {
+        uebergabe::grafik_fertig(fenster_id(h), wp);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 lresult text_fenster_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp) {
     switch (msg) {
-        case N_ERZEUGEN:
-            setze_fenster_wort(h, 0, lp);
-            if (ist_offen(static_cast<int>(lp))) tabelle().slots[lp].fenster_hwnd = h;
-            miss_schrift(h);
-            return 0;
+        case N_ERZEUGEN: erzeuge(h, lp); return 0;
         case N_FOKUS_ERHALTEN: aktiviere(h); return 0;
         case N_FOKUS_VERLOREN: verliere_fokus(h); return 0;
         case N_GROESSE: neue_groesse(h, lp); return 0;
-        case N_ZEICHNEN: zeichne(h); return 0;
+        case N_ZEICHNEN: ansicht::zeichne_fenster(h); return 0;
         case N_SCHLIESSEN: return schliesse(h, msg, wp, lp);
-        case N_BEFEHL: {
-            const int befehl = lo_wort(wp);
-            if (befehl == befehl_loesche_fenster || befehl == befehl_schliessen)
-                return schliesse(h, msg, wp, lp);
-            break;
-        }
+        case N_TASTE_RUNTER:
+        case N_SYSTASTE_RUNTER: ansicht::taste_runter(h, static_cast<int>(wp)); return 0;
+        case N_TASTE_HOCH:
+        case N_SYSTASTE_HOCH: ansicht::taste_hoch(static_cast<int>(wp)); return 0;
+        case N_ZEICHEN: ansicht::zeichen(h, static_cast<int>(wp)); return 0;
+        case N_BEFEHL: return befehl(h, msg, wp, lp);
+        case N_VSCROLL: ansicht::vscroll(static_cast<int>(wp), static_cast<int>(lp)); return 0;
+        case N_HSCROLL: ansicht::hscroll(static_cast<int>(wp), static_cast<int>(lp)); return 0;
+        case N_RAD: ansicht::rad(h, static_cast<int>(wp)); return 0;
+        case N_MAUS_LINKS_RUNTER: ansicht::maus_links(h, wp, lp); return 0;
+        case N_MAUS_LINKS_DOPPEL: ansicht::maus_doppel(h, wp, lp); return 0;
+        case N_MAUS_RECHTS_RUNTER: ansicht::maus_rechts(h); return 0;
         default: break;
     }
+    if (registrierte(h, msg, wp)) return 0;
     return standard_prozedur(h, msg, wp, lp);
 }
 

@@ -1,0 +1,166 @@
+// Keys: the modifier state, the cursor keys, Insert and Delete. Characters
+// (typing, Tab, Enter, Backspace, Escape) are in tippen.cpp.
+#include <algorithm>
+#include <cstring>
+
+#include "resources/befehle.h"
+#include "shell/rahmen.h"
+#include "textwin/ansicht.h"
+#include "textwin/text_fenster.h"
+#include "textwin/uebergaben.h"
+
+namespace zebo::ansicht {
+
+using namespace plattform;
+
+namespace {
+
+AktuelleWerte& akt() { return tabelle().akt; }
+
+void spalte_bewegt() {
+    zeige_cursor_spalte();
+    cursor_bewegt();
+}
+
+void zeile_bewegt() {
+    zeige_cursor_zeile();
+    cursor_bewegt();
+}
+
+// Insert toggles the mode; mask mode keeps insert on, data entry overwrite.
+void einfg() {
+    const auto& t = tabelle();
+    if (t.dateneingabe_modus) einfuegemodus_setzen(false);
+    else if (t.schreibsperre) einfuegemodus_setzen(true);
+    else einfuegemodus_setzen(!t.einfuegemodus);
+}
+
+// Delete: the character right of the caret goes, the rest of the line moves left.
+void entf() {
+    const int id = aktive_id();
+    const AktuelleWerte& a = akt();
+    if (!cursor_zeile_da()) return;
+    const std::int32_t p = a.crs_spalte + 1;
+    const std::int32_t lp = letztpos_von(id, a.crs_zeile);
+    if (p > lp) return;
+    zeile z = zeile_von(id, a.crs_zeile);
+    std::memmove(z + p, z + p + 1, static_cast<std::size_t>(lp - p));
+    z[lp] = ' ';
+    setze_letztpos(id, a.crs_zeile, lp - 1);
+    geaendert();
+    zeilen_maler(id, a.crs_zeile, a.crs_zeile);
+}
+
+bool mit_strg() { return zustand().strg || (modifikatoren() & MOD_STRG) != 0; }
+
+void modifikator(int taste, bool runter) {
+    Zustand& z = zustand();
+    if (taste == TASTE_SHIFT) {
+        if (runter && !z.shift) z.shift_zeile = akt().crs_zeile;
+        z.shift = runter;
+    } else if (taste == TASTE_STRG) {
+        z.strg = runter;
+    } else if (taste == TASTE_ALT) {
+        z.alt = runter;
+    }
+}
+
+}  // namespace
+
+void hoch() {
+    if (akt().crs_zeile > 0) --akt().crs_zeile;
+    zeile_bewegt();
+}
+
+// Down goes on below the last line of the text: typing there provides the lines.
+void runter() {
+    if (akt().crs_zeile < max_zeilen_index - 1) ++akt().crs_zeile;
+    zeile_bewegt();
+}
+
+void links() {
+    if (akt().crs_spalte > -1) --akt().crs_spalte;
+    spalte_bewegt();
+}
+
+// The caret stays before the last position of the line.
+void rechts() {
+    if (akt().crs_spalte < tabelle().zeilen_laenge - 2) ++akt().crs_spalte;
+    spalte_bewegt();
+}
+
+void pos1() {
+    akt().crs_spalte = -1;
+    spalte_bewegt();
+}
+
+void ende() {
+    const std::int32_t lp = letztpos_von(aktive_id(), akt().crs_zeile);
+    akt().crs_spalte = std::min(lp, tabelle().zeilen_laenge - 2);
+    spalte_bewegt();
+}
+
+void bild_hoch() {
+    AktuelleWerte& a = akt();
+    if (a.oberste_zeile > 0) {
+        a.oberste_zeile = std::max(0, a.oberste_zeile - std::max(1, a.sichtbare_zeilen - 1));
+        a.crs_zeile = a.oberste_zeile;
+    }
+    alles_neu();
+    cursor_bewegt();
+}
+
+// The old last visible line becomes the first visible line and the cursor line.
+void bild_runter() {
+    AktuelleWerte& a = akt();
+    if (a.letzte_zeile > a.letzte_sichtbare_zeile) {
+        a.oberste_zeile = std::max(a.oberste_zeile + 1, a.letzte_sichtbare_zeile);
+        a.crs_zeile = a.oberste_zeile;
+    }
+    alles_neu();
+    cursor_bewegt();
+}
+
+void erste_zeile() {
+    akt().crs_zeile = 0;
+    zeige_zeile(0);
+    cursor_bewegt();
+}
+
+void letzte_zeile() {
+    akt().crs_zeile = std::max(0, akt().letzte_zeile);
+    zeige_zeile(akt().crs_zeile);
+    cursor_bewegt();
+}
+
+void einfuegemodus_setzen(bool an) {
+    tabelle().einfuegemodus = an;
+    if (!rahmen_fenster()) return;
+    menue_haken(rahmen_fenster(), IDM_EINFUEGEMODUS, an);
+    menue_haken(rahmen_fenster(), IDM_UEBERSCHREIBEMODUS, !an);
+}
+
+void taste_runter(hwnd h, int taste) {
+    modifikator(taste, true);
+    const int id = fenster_id(h);
+    if (id < 0 || id != aktive_id()) return;
+    const auto& t = tabelle();
+    if ((t.schreibsperre || t.dateneingabe_modus) && uebergabe::masken_taste(id, taste)) return;
+    switch (taste) {
+        case TASTE_HOCH: hoch(); return;
+        case TASTE_RUNTER: runter(); return;
+        case TASTE_LINKS: links(); return;
+        case TASTE_RECHTS: rechts(); return;
+        case TASTE_POS1: mit_strg() ? erste_zeile() : pos1(); return;
+        case TASTE_ENDE: mit_strg() ? letzte_zeile() : ende(); return;
+        case TASTE_BILD_HOCH: mit_strg() ? erste_zeile() : bild_hoch(); return;
+        case TASTE_BILD_RUNTER: mit_strg() ? letzte_zeile() : bild_runter(); return;
+        case TASTE_EINFG: einfg(); return;
+        case TASTE_ENTF: entf(); return;
+        default: return;
+    }
+}
+
+void taste_hoch(int taste) { modifikator(taste, false); }
+
+}  // namespace zebo::ansicht

@@ -1,0 +1,67 @@
+#include "textwin/zeilen_verbinden.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editing/zeichensatz.h"
+#include "shell/einstellungen.h"
+#include "shell/meldungen.h"
+#include "textwin/ansicht.h"
+#include "textwin/text_fenster.h"
+
+namespace zebo {
+
+namespace {
+
+const char* const zu_lang =
+    "Verbinden mit Zeile darueber nicht moeglich\nGesamtzeile wuerde zu lang werden";
+
+bool hat_marker(int id, std::int64_t i) {
+    const marker_werte m = marker_fuer(einstellungen().ansi_modus);
+    const unsigned char marker[] = {m.knopf_zeichen, m.maskenzeile_zeichen, m.bereich_anfang_zeichen,
+                                    m.bereich_ende_zeichen, m.schattier_zeichen};
+    for (std::int32_t k = 0; k <= letztpos_von(id, i); ++k)
+        if (std::find(std::begin(marker), std::end(marker), static_cast<unsigned char>(zeichen_an(id, i, k))) !=
+            std::end(marker))
+            return true;
+    return false;
+}
+
+std::string text_bis_letztpos(int id, std::int64_t i) {
+    const zeile z = zeile_von(id, i);
+    return std::string(z, static_cast<std::size_t>(letztpos_von(id, i) + 1));
+}
+
+}  // namespace
+
+int verbinde_mit_zeile_darueber() {
+    const int id = ansicht::aktive_id();
+    if (id < 0) return 0;
+    AktuelleWerte& a = tabelle().akt;
+    const std::int64_t unten = a.crs_zeile;
+    // Line 0 has nothing above it; below the text there is nothing to join.
+    if (unten <= 0 || unten > letzte_zeile_von(id)) return 0;
+    const std::int32_t lp_oben = letztpos_von(id, unten - 1);
+    const std::int32_t lp_unten = letztpos_von(id, unten);
+    if (id == tabelle().eingabemasken_slot && (hat_marker(id, unten - 1) || hat_marker(id, unten))) {
+        warnung("Verbinden mit Zeile darueber nicht moeglich");
+        return 0;
+    }
+    // Both texts together must fit into L characters.
+    if (lp_oben + lp_unten >= tabelle().zeilen_laenge - 1) {
+        warnung(zu_lang);
+        return 0;
+    }
+    if (lp_unten >= 0) schreibe_an(id, unten - 1, lp_oben + 1, text_bis_letztpos(id, unten));
+    entferne_zeilen(id, unten, unten);
+    a.crs_zeile = static_cast<std::int32_t>(unten - 1);
+    a.crs_spalte = lp_oben;
+    ansicht::geaendert();
+    zeilen_maler(id, unten - 1, a.letzte_sichtbare_zeile);
+    ansicht::zeige_cursor_zeile();
+    ansicht::zeige_cursor_spalte();
+    ansicht::cursor_bewegt();
+    return 1;
+}
+
+}  // namespace zebo
