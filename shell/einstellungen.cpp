@@ -1,8 +1,45 @@
-// The settings of the workbench: defaults, bounds, and the hooks where the
-// INI line will be read and written.
+// The settings: defaults, bounds, reading and writing the INI line, the
+// character mode byte and the text font that follows from the settings.
 #include "shell/einstellungen.h"
 
+#include <algorithm>
+
+#include "plattform/os.h"
+#include "shell/basis.h"
+#include "shell/farben.h"
+#include "shell/meldungen.h"
+
 namespace zebo {
+
+namespace {
+
+std::string feld_liste(const std::vector<int>& felder) {
+    std::string t;
+    for (int k : felder) t += (t.empty() ? "" : ", ") + std::to_string(k);
+    return t;
+}
+
+void melde_fehlerhafte_zeile(const std::vector<int>& felder) {
+    warnung("Die Einstellungen in der Datei\n" + einstellungs_datei() + "\nsind fehlerhaft (Feld " +
+            feld_liste(felder) +
+            ").\n\nZebo nimmt für diese Felder die Standardwerte.\n"
+            "Die Datei bleibt unverändert, bis Sie unter\n\"Einstellungen\" auf SPEICHERN klicken.");
+}
+
+// The raw line of the file; empty when the key is missing.
+std::string lies_zeile() {
+    return plattform::hole_profil_string(einstellungs_datei(), ini_sektion, ini_schluessel, "");
+}
+
+bool schreibe_zeile(const Einstellungen& e) {
+    if (plattform::schreibe_profil_string(einstellungs_datei(), ini_sektion, ini_schluessel,
+                                          formatiere_einstellungs_zeile(e)))
+        return true;
+    warnung("Die Einstellungen können nicht gespeichert werden in\n" + einstellungs_datei());
+    return false;
+}
+
+}  // namespace
 
 Einstellungen& einstellungen() {
     static Einstellungen e;
@@ -14,17 +51,62 @@ bool groesse_gueltig(int fenster_zahl, int zeilen_laenge) {
            zeilen_laenge >= min_zeilen_laenge && zeilen_laenge <= max_zeilen_laenge;
 }
 
+std::string einstellungs_datei() { return basis_pfad("ZEBO_RSC/ZEBO.INI2"); }
+
 bool lies_einstellungen() {
-    einstellungen().vorhanden = false;
-    return false;
+    const std::string zeile = lies_zeile();
+    if (zeile.empty()) {
+        einstellungen() = Einstellungen{};
+        return false;
+    }
+    zeilen_lesung l = lies_einstellungs_zeile(zeile);
+    l.werte.vorhanden = l.groesse_aus_zeile;
+    einstellungen() = l.werte;
+    if (!l.fehler_felder.empty()) melde_fehlerhafte_zeile(l.fehler_felder);
+    return l.groesse_aus_zeile;
 }
 
+bool schreibe_einstellungen() { return schreibe_zeile(einstellungen()); }
+
 void speichere_start_dialog_aus() {
-    einstellungen().start_dialog_aus = true;
+    Einstellungen& jetzt = einstellungen();
+    jetzt.start_dialog_aus = true;
+    const std::string zeile = lies_zeile();
+    if (zeile.empty()) return;
+    zeilen_lesung l = lies_einstellungs_zeile(zeile);
+    // A faulty line is left for the user to save from the settings dialog.
+    if (!l.fehler_felder.empty()) return;
+    l.werte.start_dialog_aus = true;
+    l.werte.masken_wahl_1 = jetzt.masken_wahl_1;
+    l.werte.masken_wahl_2 = jetzt.masken_wahl_2;
+    schreibe_zeile(l.werte);
 }
 
 void einstellungen_zuruecksetzen() {
     einstellungen() = Einstellungen{};
+    farben::waehle_schema(0);
+}
+
+unsigned char zeichen_modus_byte() { return einstellungen().ansi_modus ? 0 : 255; }
+
+marker_werte aktuelle_marker() { return marker_fuer(einstellungen().ansi_modus); }
+
+plattform::schrift_wahl text_schrift_wahl() {
+    const Einstellungen& e = einstellungen();
+    plattform::schrift_wahl s;
+    int punkte = e.schrift_groesse;
+    switch (e.schrift_art) {
+        case 1: s.name = "Courier New"; break;
+        case 2: s.name = "MS LineDraw"; break;
+        case 3: s.name = e.schrift; break;
+        default:
+            s.name = e.ansi_modus ? "Fixedsys" : "Terminal";
+            punkte = 9;
+            break;
+    }
+    s.gewicht = e.schrift_art == 3 ? e.schrift_gewicht : (e.schrift_art != 0 && punkte >= 12 ? 700 : 400);
+    s.hoehe = std::max(1, punkte * 96 / 72);
+    return s;
 }
 
 }  // namespace zebo

@@ -55,6 +55,27 @@ struct stift {
 // The scheme in effect (set at start-up from the settings, 0-based 0..2).
 void waehle_schema(int schema_index);
 const farb_schema& aktuelles_schema();
+int schema_index();  // 0 white, 1 blue, 2 sand
+// The order of command 202: white, blue, sand, white, ...
+int naechstes_schema(int schema_index);
+
+// The colours of the scheme in effect, as the text view paints them.
+inline farbe schema_hintergrund() { return aktuelles_schema().hintergrund; }
+inline farbe schema_text() { return aktuelles_schema().text; }
+inline farbe schema_cursor_anzeige() { return aktuelles_schema().cursor_anzeige; }
+
+// Program-mask windows (short programs) have their own pair: sand with white
+// text or white with black text (settings field 10, command 203).
+struct fenster_farben {
+    farbe hintergrund, text;
+};
+inline constexpr fenster_farben maske_sand{aus_colorref(0x008080), aus_colorref(0xFFFFFF)};
+inline constexpr fenster_farben maske_weiss{aus_colorref(0xFFFFFF), aus_colorref(0x000000)};
+// The pair in effect for program masks.
+fenster_farben masken_farben();
+// Background and text of a text window: the mask pair for short programs,
+// the scheme's colours for every other window.
+fenster_farben farben_fuer(bool kurz_programm);
 // The frame's pens; the frame and background pens follow the scheme.
 std::array<stift, 9> rahmen_stifte();
 
