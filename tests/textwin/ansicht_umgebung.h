@@ -1,0 +1,54 @@
+// The text view's test set-up: one window of 80 columns and 10 rows
+// (headless cells are 8 x 16 pixels) and short ways to press keys and type.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plattform/kopflos/kopflos.h"
+#include "resources/befehle.h"
+#include "shell/einstellungen.h"
+#include "shell/werkzeugleiste.h"
+#include "tests/textwin/umgebung.h"
+
+namespace zebo::test {
+
+class AnsichtUmgebung : public Umgebung {
+protected:
+    static constexpr int spalten = 80, zeilen = 10;
+
+    void TearDown() override {
+        einstellungen_zuruecksetzen();
+        Umgebung::TearDown();
+    }
+
+    int oeffne(const std::vector<std::string>& text, const std::string& name = "a.zeb") {
+        if (!plattform::kopflos::hat_werkzeugleiste(rahmen)) erzeuge_leiste(rahmen);
+        id = fenster_mit(name, text);
+        h = tabelle().slots[id].fenster_hwnd;
+        plattform::sende(h, plattform::N_GROESSE, 0, plattform::mache_lparam(4 + spalten * 8, zeilen * 16));
+        plattform::kopflos::pumpe();
+        return id;
+    }
+
+    void taste(int t, int mods = 0) { plattform::kopflos::tippe_taste(h, t, mods); }
+    void tippe(const std::string& text) {
+        for (unsigned char c : text) plattform::kopflos::tippe_zeichen(h, c);
+    }
+    void cursor(std::int32_t zeile, std::int32_t spalte) {
+        tabelle().akt.crs_zeile = zeile;
+        tabelle().akt.crs_spalte = spalte;
+    }
+    static const AktuelleWerte& akt() { return tabelle().akt; }
+    static int pieps() { return plattform::kopflos::piep_zahl(); }
+    std::string zeile(std::int64_t i) const { return text_von(id, i); }
+    std::string anzeige() const {
+        const auto* k = plattform::kopflos::finde_knopf(rahmen, IDM_KNOPF_CURSOR_ANZEIGE);
+        return k ? k->text : "";
+    }
+
+    int id = -1;
+    plattform::hwnd h = 0;
+};
+
+}  // namespace zebo::test
