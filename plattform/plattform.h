@@ -178,6 +178,10 @@ void poste_ende(int code);
 unsigned registriere_nachricht(const std::string& name);
 // Name of a registered message, empty when msg is none.
 std::string nachricht_name(unsigned msg);
+// Messages from other processes: every datagram "NAME WP LP" sent to h's
+// handle (os.h, poste_extern) is posted to h as the registered message NAME.
+// Names this process never registered are dropped. False when h cannot listen.
+bool empfange_extern(hwnd h);
 // The procedure's default handling (close → destroy, and so on).
 lresult standard_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp);
 // Accelerator translation applies table `beschleuniger_tabelle` for window `ziel`.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "resources/befehle.h"
+#include "runs/lauf.h"
 #include "shell/andere_teile.h"
 #include "shell/einstellungen.h"
 #include "shell/einstellungen_befehle.h"
@@ -192,6 +193,7 @@ lresult befehl(hwnd h, unsigned msg, wparam wp, lparam lp) {
     if (id != tabelle().aktives_fenster || !ist_offen(id)) return standard_prozedur(h, msg, wp, lp);
     if (ansicht_befehl(befehl)) return 0;
     if (einstellungs_text_befehl(id, befehl)) return 0;
+    if (lauf_text_befehl(id, befehl)) return 0;
     return standard_prozedur(h, msg, wp, lp);
 }
 

@@ -1,0 +1,41 @@
+// Result windows inside the runs subsystem: loading a result, the line piece
+// of a prepared result, the error jump, buttons, the graph put-back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zebo {
+
+// Command 21 (nummer 0: the most recent run) or the completion of run `nummer`.
+void lade_ergebnis(int nummer);
+
+// The marked line piece (the block marks of the editor keep it later): the
+// window, the line and the columns from..to (0-based); fenster -1 = none.
+struct zeilen_stueck {
+    int fenster = -1;
+    std::int64_t zeile = -1;
+    std::int32_t von = 0, bis = -1;
+};
+zeilen_stueck& markiertes_zeilen_stueck();
+// Forgets what belongs to a closed window.
+void ergebnis_fenster_geschlossen(int id);
+
+// The jump to the next "* Fehler", "* FEHLER" or "* WARNUNG" line of window
+// id, from line `ab` (the first jump) or after the last hit. Returns the line
+// found, or -1 (after the end box of the search when `melden`).
+std::int64_t springe_zu_fehler(int id, bool vom_anfang, bool melden = true);
+
+// The help file of help button number n (HILFE2.HLP ... HILFE13.HLP).
+std::string hilfe_datei_fuer(int n);
+// A help button of line i: its number, or -1 when the line holds none.
+int hilfe_knopf_nummer(int id, std::int64_t i);
+// A graph button at line i (its first line), or -1.
+std::int64_t grafik_knopf_zeile(int id, std::int64_t i);
+// A left click on line i, column k of window id: opens help or a graph.
+bool klick_auf_knopf(int id, std::int64_t i, std::int32_t k);
+
+// Command 226.
+void zeige_daten();
+
+}  // namespace zebo

@@ -1,0 +1,119 @@
+// The jump to the next error or warning of a result window (F6, the right
+// mouse button): a search with the error-jump preset, i.e. the alternatives
+// "* Fehler", "* FEHLER" and "* WARNUNG" ("*" an ordinary character), case
+// respected, whole words, over the whole text.
+#include <array>
+#include <string_view>
+
+#include "resources/befehle.h"
+#include "runs/ergebnis.h"
+#include "runs/lauf.h"
+#include "shell/meldungen.h"
+#include "textwin/fenster_tabelle.h"
+
+namespace zebo {
+
+namespace {
+
+using namespace plattform;
+
+constexpr std::array<std::string_view, 3> fehler_worte{"* Fehler", "* FEHLER", "* WARNUNG"};
+constexpr int zeilen_ueber_fund = 6;  // the found line becomes the 7th visible line
+
+// The state of the jump, as "Wiederhole" continues it.
+struct sprung_zustand {
+    int fenster = -1;
+    std::int64_t zeile = -1;
+    std::int32_t spalte = -1;  // column of the last hit; -1 = from the line start
+    int fund_zahl = 0;
+};
+
+sprung_zustand& zustand() {
+    static sprung_zustand z;
+    return z;
+}
+
+// Word separators of the search: blank, punctuation, brackets, underscore.
+bool ist_trenner(unsigned char c) {
+    return (c >= 32 && c <= 47) || (c >= 58 && c <= 63) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
+}
+
+bool passt_an(int id, std::int64_t i, std::int32_t k, std::string_view wort) {
+    const std::int32_t lp = letztpos_von(id, i);
+    const std::int32_t ende = k + static_cast<std::int32_t>(wort.size()) - 1;
+    if (ende > lp) return false;
+    for (std::size_t n = 0; n < wort.size(); ++n)
+        if (zeichen_an(id, i, k + static_cast<std::int32_t>(n)) != wort[n]) return false;
+    if (k > 0 && !ist_trenner(static_cast<unsigned char>(zeichen_an(id, i, k - 1)))) return false;
+    return ende == lp || ist_trenner(static_cast<unsigned char>(zeichen_an(id, i, ende + 1)));
+}
+
+// The first hit in line i from column `ab` on: its column and length, or -1.
+std::int32_t suche_in_zeile(int id, std::int64_t i, std::int32_t ab, std::int32_t& laenge) {
+    const std::int32_t lp = letztpos_von(id, i);
+    for (std::int32_t k = std::max(0, ab); k <= lp; ++k)
+        for (std::string_view w : fehler_worte)
+            if (passt_an(id, i, k, w)) {
+                laenge = static_cast<std::int32_t>(w.size());
+                return k;
+            }
+    return -1;
+}
+
+void zeige_fund(int id, std::int64_t i, std::int32_t spalte, std::int32_t laenge) {
+    auto& t = tabelle();
+    if (id != t.aktives_fenster) return;
+    auto& a = t.akt;
+    a.crs_zeile = static_cast<std::int32_t>(i);
+    a.crs_spalte = spalte + laenge - 1;  // the caret stands after the hit
+    if (i < a.oberste_zeile || i >= a.oberste_zeile + std::max(1, a.sichtbare_zeilen))
+        a.oberste_zeile = static_cast<std::int32_t>(std::max<std::int64_t>(0, i - zeilen_ueber_fund));
+    const hwnd h = t.slots[id].fenster_hwnd;
+    setze_scroll_pos(h, ACHSE_V, a.oberste_zeile);
+    invalidiere(h);
+}
+
+std::int64_t suche_ab(int id, std::int64_t zeile, std::int32_t spalte) {
+    sprung_zustand& z = zustand();
+    for (std::int64_t i = std::max<std::int64_t>(0, zeile); i <= letzte_zeile_von(id); ++i) {
+        std::int32_t laenge = 0;
+        const std::int32_t k = suche_in_zeile(id, i, i == zeile ? spalte : 0, laenge);
+        if (k < 0) continue;
+        z = {id, i, k, z.fund_zahl + 1};
+        zeige_fund(id, i, k, laenge);
+        piep();
+        return i;
+    }
+    return -1;
+}
+
+std::string ende_text(int fund_zahl) {
+    return "Suche beendet+gesucht von Zeile  [ 1 ]  bis letzte Zeile+Suchwort  [ " + std::to_string(fund_zahl) +
+           "]  mal gefunden+ +fertig+oder nochmals ab 1. Zeile suchen";
+}
+
+}  // namespace
+
+std::int64_t springe_zu_fehler(int id, bool vom_anfang, bool melden) {
+    if (!ist_offen(id)) return -1;
+    sprung_zustand& z = zustand();
+    if (vom_anfang || z.fenster != id) z = {id, -1, -1, 0};
+    const std::int64_t ab_zeile = z.zeile < 0 ? 0 : z.zeile;
+    const std::int64_t gefunden = suche_ab(id, ab_zeile, z.spalte + 1);
+    if (gefunden >= 0 || !melden) return gefunden;
+    piep();
+    const int wahl = auswahl_box(ende_text(z.fund_zahl), "fertig", "ab 1. Zeile suchen", "");
+    z.fund_zahl = 0;
+    if (wahl != 2) return -1;
+    z.zeile = -1;
+    z.spalte = -1;
+    return suche_ab(id, 0, 0);
+}
+
+int lauf_text_befehl(int id, int befehl) {
+    if (befehl != IDM_WIEDERHOLE || !ist_offen(id) || !ist_art(id, TextKind::ergebnis)) return 0;
+    springe_zu_fehler(id, false);
+    return 1;
+}
+
+}  // namespace zebo

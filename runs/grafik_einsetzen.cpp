@@ -1,0 +1,196 @@
+// Putting a graph back ("ZeboGrafikFertig" with n lines): the graph's old
+// data in the text are replaced by the intermediate file "ZWISCH/Grafdat.grf"
+// and a picture frame of n + 1 lines is opened when there is none yet.
+// Nothing is removed before both delimiters and the whole file are known.
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "editing/zeichensatz.h"
+#include "runs/ergebnis.h"
+#include "shell/basis.h"
+#include "shell/einstellungen.h"
+#include "shell/hilfe_datei.h"
+#include "shell/meldungen.h"
+#include "shell/rahmen.h"
+#include "textwin/fenster_tabelle.h"
+
+namespace zebo {
+
+namespace {
+
+using namespace plattform;
+
+constexpr const char* grafikdaten_fehlen_text = "Finde nicht Grafikdaten\nAbbruch";
+constexpr std::int32_t loesch_knopf_spalte = 60;
+constexpr std::int32_t rahmen_start_letzte_stelle = 80;
+constexpr int block_anfangs_marke = 4711;
+
+struct zeilen_bereich {
+    std::int64_t von, bis;  // clipped to the text
+};
+
+zeilen_bereich geklippt(int id, std::int64_t von, std::int64_t bis) {
+    return {std::max<std::int64_t>(0, von), std::min<std::int64_t>(letzte_zeile_von(id), bis)};
+}
+
+bool text_an(int id, std::int64_t i, std::int32_t k, std::string_view text) {
+    for (std::size_t n = 0; n < text.size(); ++n)
+        if (zeichen_an(id, i, k + static_cast<std::int32_t>(n)) != text[n]) return false;
+    return true;
+}
+
+int zahl_an(int id, std::int64_t i, std::int32_t von, std::int32_t bis) {
+    std::string s;
+    for (std::int32_t k = von; k <= bis; ++k) s.push_back(zeichen_an(id, i, k));
+    return std::atoi(s.c_str());
+}
+
+char schattier() { return static_cast<char>(marker_fuer(einstellungen().ansi_modus).schattier_zeichen); }
+
+bool ist_trennlinie(int id, std::int64_t i, char teil) {
+    return zeichen_an(id, i, 0) == schattier() && zeichen_an(id, i, 1) == teil && zeichen_an(id, i, 2) == '-';
+}
+
+// Step 2: a picture frame "?1" within 8 lines below the caret line.
+bool hat_bild_rahmen(int id, std::int64_t c) {
+    const zeilen_bereich b = geklippt(id, c, c + 8);
+    for (std::int64_t i = b.von; i <= b.bis; ++i)
+        if (letztpos_von(id, i) >= 1 && text_an(id, i, 0, "?1")) return true;
+    return false;
+}
+
+// The button line near the caret: "Grafik" at columns 35..40 of a line of at
+// least 44 characters; a line starting with the shading marker ends the scan.
+std::optional<std::int64_t> knopf_zeile(int id, std::int64_t c) {
+    std::optional<std::int64_t> gefunden;
+    const zeilen_bereich b = geklippt(id, c - 12, c + 9);
+    for (std::int64_t i = b.von; i <= b.bis; ++i) {
+        if (letztpos_von(id, i) + 1 < 44) continue;
+        if (zeichen_an(id, i, 0) == schattier()) break;
+        if (text_an(id, i, 35, "Grafik")) gefunden = i;
+    }
+    return gefunden;
+}
+
+// The label line of the graph number and id of a button line, from c + 2 on.
+std::optional<std::int64_t> beschriftungs_zeile(int id, std::int64_t knopf, std::int64_t c) {
+    const int nummer = zahl_an(id, knopf, 41, 43);
+    const int kennung = zahl_an(id, knopf, 50, 58);
+    const zeilen_bereich b = geklippt(id, c + 2, letzte_zeile_von(id));
+    for (std::int64_t i = b.von; i <= b.bis; ++i)
+        if (zeichen_an(id, i, 0) == schattier() && text_an(id, i, 1, "Grafik") && zahl_an(id, i, 7, 9) == nummer &&
+            zahl_an(id, i, 16, 24) == kennung)
+            return i;
+    return std::nullopt;
+}
+
+// Step 4: the old data between the start line "1-" and the end line "2-".
+std::optional<zeilen_bereich> alte_daten(int id, std::int64_t ab) {
+    const std::int64_t letzte = letzte_zeile_von(id);
+    std::int64_t start = ab;
+    while (start <= letzte && !ist_trennlinie(id, start, '1')) ++start;
+    if (start > letzte) return std::nullopt;
+    std::int64_t ende = start + 1;
+    while (ende <= letzte && !ist_trennlinie(id, ende, '2')) ++ende;
+    if (ende > letzte) return std::nullopt;
+    return zeilen_bereich{start + 1, ende - 1};
+}
+
+// The intermediate file, read whole; it must hold a block (its first number is 4711).
+std::optional<std::vector<std::string>> grafik_datei() {
+    auto zeilen = lies_textzeilen(basis_pfad("ZWISCH/Grafdat.grf"));
+    if (!zeilen) return std::nullopt;
+    for (const std::string& z : *zeilen) {
+        std::istringstream ein(z);
+        std::string wort;
+        if (!(ein >> wort)) continue;
+        if (std::atoi(wort.c_str()) != block_anfangs_marke) return std::nullopt;
+        return zeilen;
+    }
+    return std::nullopt;
+}
+
+void setze_zeile(int id, std::int64_t i, const std::string& text) {
+    setze_letztpos(id, i, -1);
+    schreibe_an(id, i, 0, text);
+}
+
+// Lines s..e out, the file's lines in at s.
+bool ersetze_daten(int id, zeilen_bereich alt, std::vector<std::string> neu) {
+    if (alt.bis >= alt.von) entferne_zeilen(id, alt.von, alt.bis);
+    if (neu.empty()) return true;
+    if (!fuege_zeilen_ein(id, alt.von, static_cast<std::int64_t>(neu.size()))) return false;
+    for (std::size_t k = 0; k < neu.size(); ++k) {
+        // The graph file is OEM text; a window in ANSI mode takes it converted.
+        if (einstellungen().ansi_modus) oem_nach_ansi(neu[k]);
+        setze_zeile(id, alt.von + static_cast<std::int64_t>(k), neu[k]);
+    }
+    return true;
+}
+
+// Step 7: n + 1 empty lines at r; "?1" with the clear button at r + 1, "?2" at r + n.
+void oeffne_bild_rahmen(int id, std::int64_t r, int n) {
+    if (!fuege_zeilen_ein(id, r, n + 1)) return;
+    std::string start = "?1" + std::string(loesch_knopf_spalte - 2, ' ');
+    start.push_back(static_cast<char>(marker_fuer(einstellungen().ansi_modus).knopf_zeichen));
+    start += "99h Grafik loeschen";
+    setze_zeile(id, r + 1, start);
+    setze_letztpos(id, r + 1, rahmen_start_letzte_stelle);
+    setze_zeile(id, r + n, "?2");
+}
+
+void zeige_nach_einsetzen(int id, std::int32_t oberste, std::int64_t r) {
+    auto& a = tabelle().akt;
+    a.oberste_zeile = oberste;
+    const std::int64_t letzte_sichtbare = oberste + std::max(1, a.sichtbare_zeilen) - 1;
+    a.crs_zeile = static_cast<std::int32_t>(std::clamp<std::int64_t>(r + 1, oberste, letzte_sichtbare));
+    tabelle().slots[id].geaendert = 98;
+    invalidiere(tabelle().slots[id].fenster_hwnd);
+}
+
+void fuege_grafik_ein(int id, int n) {
+    auto& t = tabelle();
+    const std::int64_t c = t.akt.crs_zeile;
+    const std::int32_t oberste = t.akt.oberste_zeile;
+    const bool rahmen_da = hat_bild_rahmen(id, c);
+    const std::optional<std::int64_t> knopf = knopf_zeile(id, c);
+    std::int64_t such_anfang = c;
+    if (knopf) {
+        const auto beschriftung = beschriftungs_zeile(id, *knopf, c);
+        if (!beschriftung) {
+            task_warnung(grafikdaten_fehlen_text);
+            return;
+        }
+        such_anfang = *beschriftung;
+    }
+    const std::optional<zeilen_bereich> alt = alte_daten(id, such_anfang);
+    std::optional<std::vector<std::string>> neu = grafik_datei();
+    if (!alt || !neu) {
+        task_warnung(grafikdaten_fehlen_text);
+        return;
+    }
+    if (!ersetze_daten(id, *alt, std::move(*neu))) return;
+    const std::int64_t r = knopf ? *knopf + 1 : alt->von - 1;
+    if (!rahmen_da) oeffne_bild_rahmen(id, r, n);
+    zeige_nach_einsetzen(id, oberste, r);
+}
+
+}  // namespace
+
+void setze_grafik_ein(int id, int n) {
+    if (!ist_offen(id)) return;
+    setze_fokus(tabelle().slots[id].fenster_hwnd);
+    if (n > 0) {
+        if (ist_art(id, TextKind::kurz_programm))
+            warnung("Grafik kann nicht in eine Grafik-Eingabemaske eingesetzt werden");
+        else if (ist_hilfe_fenster(id))
+            warnung("Einsetzen nicht möglich\nDie Grafik in einem Zebo-Hilfe-Fenster darf nicht verändert werden");
+        else
+            fuege_grafik_ein(id, n);
+    }
+    heap_pruefung("in wedc GrafFertigMessage");
+}
+
+}  // namespace zebo

@@ -1,0 +1,199 @@
+// The run commands of the frame: run the active window (20, 217), run a
+// program file (19), load the last program (30, 218), the calculator (36)
+// and the data display (226). Command 21 is in ergebnis_laden.cpp.
+#include "resources/befehle.h"
+#include "runs/befehlszeile.h"
+#include "runs/lauf.h"
+#include "runs/lauf_dialoge.h"
+#include "runs/lauf_start.h"
+#include "runs/lauf_zustand.h"
+#include "runs/ergebnis.h"
+#include "shell/andere_teile.h"
+#include "shell/basis.h"
+#include "shell/meldungen.h"
+#include "shell/rahmen.h"
+#include "textwin/datei.h"
+#include "textwin/fenster_tabelle.h"
+
+namespace zebo {
+
+namespace {
+
+using namespace plattform;
+
+constexpr const char* text_maske = "Die Programm-Maske wird mit";
+constexpr const char* text_beispiel = "Das Beispielprogramm wird mit";
+constexpr const char* text_programm = "   Das Programm wird mit   ";
+
+// The names a run of window id uses, and what field 5 says.
+struct lauf_plan {
+    std::string programm, ergebnis;
+    int art = lauf_art_programm;
+    bool algorithmus = false;
+    bool zeige_daten = false;
+};
+
+bool ist_kurzprogramm(int id) { return ist_art(id, TextKind::kurz_programm); }
+
+// Steps 3 to 5: names chosen by the user. False when a dialog was cancelled.
+bool frage_namen(int id, lauf_plan& p) {
+    const WindowSlot& s = tabelle().slots[id];
+    std::string text = text_programm;
+    if (s.maskenmodus == 0 && s.bsp_prog == 0) {
+        p.programm = s.dateiname;
+        if (ist_kurzprogramm(id) && lauf_haken_von_masken().kurzprogramm_optionen)
+            lauf_haken_von_masken().kurzprogramm_optionen(id);
+    } else {
+        const std::string ordner = p.algorithmus ? basis_ordner() + "/PROGS/" : ordner_von(standard_programm_pfad());
+        p.programm = ohne_endung(ordner + name_von(s.dateiname)) + ".ZEB";
+        text = (ist_kurzprogramm(id) || s.maskenmodus != 0) ? text_maske : text_beispiel;
+    }
+    if (!frage_programm_name(p.programm, text)) return false;
+    p.ergebnis = ergebnis_vorschlag(p.programm);
+    return frage_ergebnis_name(p.ergebnis);
+}
+
+// Steps 1 to 5.
+bool plane_lauf(int id, lauf_plan& p) {
+    LaufZustand& z = lauf_zustand();
+    const WindowSlot& s = tabelle().slots[id];
+    p.algorithmus = ist_art(id, TextKind::algorithmus);
+    if (z.kalkulator && s.lauf_art == 99) {
+        p.programm = basis_pfad("PROGS/Kalkulat.Zeb");
+        p.ergebnis = ohne_endung(p.programm) + ".ERG";
+        p.art = lauf_art_kalkulator;
+        return true;
+    }
+    if (z.daten_anzeige) {
+        p.programm = basis_pfad("PROGS/Datzeig.Zeb");
+        p.ergebnis = ergebnis_vorschlag(p.programm);
+        p.art = lauf_art_zeige_daten + z.daten_nummer;
+        p.zeige_daten = true;
+        return true;
+    }
+    if (!frage_namen(id, p)) return false;
+    if (ist_kurzprogramm(id)) p.art = lauf_art_kurzprogramm;
+    return true;
+}
+
+// Step 6: the window's text to the program file.
+bool speichere_programm(int id, std::string& programm) {
+    WindowSlot& s = tabelle().slots[id];
+    // A text that was not loaded completely must not replace its file.
+    if (laden_unvollstaendig(id) && programm == s.dateiname) {
+        warnung(nicht_gerechnet_text);
+        return false;
+    }
+    standard_programm_pfad() = programm;
+    if (speichere_datei(s.fenster_hwnd, programm, 0, letzte_zeile_von(id)) != 1) {
+        warnung(nicht_gerechnet_text);
+        return false;
+    }
+    standard_programm_pfad() = programm;
+    // Saved elsewhere (another name in dialog 610), the window's own file still lacks the changes.
+    if (programm == s.dateiname) s.geaendert = 0;
+    return true;
+}
+
+void rechne_aktives_fenster() {
+    const int id = tabelle().aktives_fenster;
+    if (!ist_offen(id)) return;
+    lauf_plan p;
+    LaufZustand& z = lauf_zustand();
+    const bool ok = plane_lauf(id, p) && darf_laufen(p.programm, p.ergebnis) && speichere_programm(id, p.programm);
+    if (ok) starte_lauf(p.programm, p.ergebnis, p.art, p.algorithmus, p.zeige_daten);
+    if (p.zeige_daten || !ok) {
+        z.daten_anzeige = false;
+        z.daten_nummer = -1;
+    }
+}
+
+void rechne_programm_datei() {
+    LaufZustand& z = lauf_zustand();
+    if (z.nach_datei_fragen) {
+        std::string pfad;
+        if (!datei_auswahl(rahmen_fenster(), pfad, "ZEBO-Benutzerprog laden und rechnen", false, false) ||
+            pfad.empty())
+            return;
+        standard_programm_pfad() = pfad;
+    }
+    const std::string programm = standard_programm_pfad();
+    std::string ergebnis = ergebnis_vorschlag(programm);
+    if (!frage_ergebnis_name(ergebnis)) return;
+    if (in_geschuetztem_ordner(ergebnis)) {
+        warnung(geschuetzter_ordner_text);
+        return;
+    }
+    starte_lauf(programm, ergebnis, lauf_art_programm, false);
+}
+
+void maskenmodus_an(int id) {
+    tabelle().slots[id].maskenmodus = 1;
+    tabelle().schreibsperre = true;
+    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_EIN, true);
+    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_AUS, false);
+}
+
+bool ist_lauffaehiges_programm(int id) {
+    for (TextKind k : {TextKind::programm, TextKind::beispiel_programm, TextKind::programm_maske,
+                       TextKind::kurz_programm, TextKind::generiertes_programm})
+        if (ist_art(id, k)) return true;
+    return false;
+}
+
+void lade_letztes_programm() {
+    const int id = oeffne_datei_fenster(standard_programm_pfad());
+    if (id >= 0 && ist_lauffaehiges_programm(id)) maskenmodus_an(id);
+}
+
+void kalkulator_geschlossen(int id) {
+    LaufZustand& z = lauf_zustand();
+    if (id != z.kalkulator_fenster) return;
+    z.kalkulator = false;
+    z.kalkulator_fenster = -1;
+}
+
+void oeffne_kalkulator() {
+    LaufZustand& z = lauf_zustand();
+    if (z.kalkulator) {
+        warnung("Es ist schon ein Kalkulator-Fenster vorhanden\nVerwenden Sie dieses");
+        return;
+    }
+    // The mode follows the window: it is switched on only once the window is open.
+    const int id = oeffne_datei_fenster(basis_pfad("ZEBO_MSK/Kalkulat.Msk"));
+    if (id < 0) return;
+    tabelle().slots[id].lauf_art = 99;
+    z.kalkulator = true;
+    z.kalkulator_fenster = id;
+    maskenmodus_an(id);
+}
+
+}  // namespace
+
+void lauf_rahmen_befehl(int befehl) {
+    switch (befehl) {
+        case IDM_RECHNE:
+        case IDM_KNOPF_RECHNE: rechne_aktives_fenster(); break;
+        case IDM_PROG_PLATTE_RECHNEN: rechne_programm_datei(); break;
+        case IDM_LETZT_PROG:
+        case IDM_KNOPF_LETZT_PROG: lade_letztes_programm(); break;
+        case IDM_LADE_ERGEBNIS: lade_ergebnis(0); break;
+        case IDM_KALKULATOR: oeffne_kalkulator(); break;
+        case IDM_KNOPF_ZEIGE_DATEN: zeige_daten(); break;
+        default: break;
+    }
+}
+
+void lauf_anmelden() {
+    setze_teil_handler(teil::lauf, lauf_rahmen_befehl);
+    setze_fertig_handler(lauf_fertig_nachricht);
+    bei_schliessen(kalkulator_geschlossen);
+    bei_schliessen(ergebnis_fenster_geschlossen);
+}
+
+lauf_haken& lauf_haken_von_masken() {
+    static lauf_haken h;
+    return h;
+}
+
+}  // namespace zebo
