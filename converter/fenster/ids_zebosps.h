@@ -44,6 +44,11 @@ inline constexpr int IDC_ERSTE_ZEILE_JA = 901;
 inline constexpr int IDC_ERSTE_ZEILE_NEIN = 902;
 inline constexpr int IDC_EXCEL_DATEI = 912;
 
+// About box 200
+inline constexpr int IDC_INFO_NAME = 201;
+inline constexpr int IDC_INFO_ZEILE = 202;
+inline constexpr int IDC_INFO_DRITTE = 203;
+
 // Name correction 300
 inline constexpr int IDC_KORREKTUR_NAME = 301;
 

@@ -1,0 +1,136 @@
+// zebosps from the shell: the real program, started with no display in its
+// environment, converts the converter's fixtures to the same bytes as the
+// dialogs do, and reports through its exit status and standard error.
+#include "converter/kommandozeile/stapel.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <sstream>
+
+#include "tests/zebosps/umgebung.h"
+
+namespace zebo::zebosps::test {
+namespace {
+
+using konverter_test::daten_ordner;
+using konverter_test::lies;
+
+struct lauf {
+    int status = -1;
+    std::string aus, fehler;
+};
+
+// Runs build/bin/zebosps in the current folder with only PATH and HOME set:
+// no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
+lauf starte_zebosps(const std::vector<std::string>& argumente) {
+    std::vector<std::string> alle{ZEBOSPS_PROGRAMM};
+    alle.insert(alle.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (auto& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::string pfad = "PATH=/usr/bin:/bin", heim = "HOME=/tmp";
+    char* envp[] = {pfad.data(), heim.data(), nullptr};
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, "stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&aktionen, 2, "stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    lauf l;
+    if (posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        l.status = WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&aktionen);
+    l.aus = lies("stdout.txt");
+    l.fehler = lies("stderr.txt");
+    fs::remove("stdout.txt");
+    fs::remove("stderr.txt");
+    return l;
+}
+
+bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+class StapelTest : public ZebospsTest {};
+
+TEST_F(StapelTest, FixturesGiveTheSameBytesAsTheDialogs) {
+    ordner_.hole("tabelle.txt");
+    ordner_.hole("spss11.txt");
+    ordner_.hole("spss11.dat");
+    ordner_.hole("spss12.txt");
+    konverter_test::schreibe("spss12.dat", "1 2\r\n");
+
+    lauf l = starte_zebosps({"--excel", "tabelle.txt", "--namen-erste-zeile", "ja", "--variablenzahl", "10"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(lies("tabelle.zeb"), lies(daten_ordner() / "tabelle_erwartet.zeb"));
+    EXPECT_EQ(lies("tabelle.DAT"), lies(daten_ordner() / "tabelle_erwartet.DAT"));
+    EXPECT_EQ(l.fehler.substr(0, 20), "Mitteilung: FERTIG\n\n");
+    EXPECT_TRUE(enthaelt(l.fehler, "\n   tabelle.ZEB\n"));
+    EXPECT_EQ(l.aus, "");
+
+    l = starte_zebosps({"--spss", "spss11.txt", "--daten", "spss11.dat", "--variablenzahl", "10", "--namen", "labels"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(lies("spss11.zeb"), lies(daten_ordner() / "spss11_erwartet.zeb"));
+    EXPECT_EQ(lies("spss11.dat"), lies(daten_ordner() / "spss11_erwartet.dat"));
+    EXPECT_EQ(lies("spss11.@@@"), lies(daten_ordner() / "spss11.dat"));
+
+    l = starte_zebosps({"--spss", "spss12.txt", "--daten=spss12.dat", "--variablenzahl=20", "--namenslaenge", "8",
+                        "--version", "12", "--anpassung", "uebernehmen", "--daten-ausgabe", "fix"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(lies("spss12.zeb"), lies(daten_ordner() / "spss12_erwartet.zeb"));
+}
+
+TEST_F(StapelTest, SeveralInputsEachWithItsOwnNamesAndTheWorstStatus) {
+    ordner_.hole("tabelle.txt", "a.txt");
+    ordner_.hole("tabelle.txt", "b.daten.txt");
+    const lauf l = starte_zebosps({"--excel", "a.txt", "fehlt.txt", "b.daten.txt"});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_TRUE(fs::exists("a.zeb") && fs::exists("a.DAT"));
+    EXPECT_TRUE(fs::exists("b.daten.zeb") && fs::exists("b.daten.DAT"));
+    EXPECT_TRUE(enthaelt(l.fehler, "FEHLER: EXCEL-Txt-Datei kann nicht geoeffnet werden\n"));
+    EXPECT_TRUE(enthaelt(l.fehler, "\n   a.ZEB\n"));
+    EXPECT_TRUE(enthaelt(l.fehler, "\n   b.daten.ZEB\n"));
+}
+
+TEST_F(StapelTest, MissingInputGivesThePartsMessageAndStatusOne) {
+    konverter_test::schreibe("d.dat", "1\r\n");
+    const lauf l = starte_zebosps({"--spss", "fehlt.txt", "--daten", "d.dat"});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.fehler, "FEHLER: SPSS-Dictionary kann nicht geoeffnet werden\n");
+}
+
+TEST_F(StapelTest, WrongArgumentsGiveStatusTwoAndTheUsage) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--excel"}, {"--spss", "l.txt"}, {"--excel", "a.txt", "--anpassung", "rueckfrage"}, {"--bunt"}}) {
+        const lauf l = starte_zebosps(args);
+        EXPECT_EQ(l.status, 2) << args[0];
+        EXPECT_TRUE(enthaelt(l.fehler, "Aufruf:\n  zebosps")) << l.fehler;
+    }
+    const lauf hilfe = starte_zebosps({"--help"});
+    EXPECT_EQ(hilfe.status, 0);
+    EXPECT_TRUE(enthaelt(hilfe.aus, "--daten-ausgabe nein|direkt+frei|frei|fix"));
+    EXPECT_EQ(hilfe.fehler, "");
+}
+
+// The batch mode never touches the shared block, even when zebo has one open.
+TEST_F(StapelTest, TheBlockStaysAsItWas) {
+    ordner_.hole("tabelle.txt");
+    lege_block_an();
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(zebosps_kommandozeile({"--excel", "tabelle.txt"}, aus, fehler), 0);
+    EXPECT_EQ(block_inhalt(), programmordner_.string());
+    EXPECT_TRUE(fs::exists("tabelle.zeb"));
+}
+
+// A path that does not fit the 256-byte record is refused, not cut.
+TEST_F(StapelTest, TooLongNamesAreRefused) {
+    std::ostringstream aus, fehler;
+    const std::string lang(300, 'a');
+    EXPECT_EQ(zebosps_kommandozeile({"--excel", lang + ".txt"}, aus, fehler), 1);
+    EXPECT_EQ(fehler.str(), std::string("FEHLER: ") + "Der Dateiname ist zu lang (mehr als 255 Zeichen)\n");
+}
+
+}  // namespace
+}  // namespace zebo::zebosps::test
