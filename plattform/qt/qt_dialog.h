@@ -41,7 +41,7 @@ public:
     void schieber(int id, int min, int max, int pos);
     int schieber_pos(int id) const;
 
-public slots:
+public Q_SLOTS:
     void accept() override;
     void reject() override;
 

@@ -147,7 +147,7 @@ TEST_F(QtTest, ListenAuswahlUndDoppelklickMelden) {
             danach([this, d] {
                 auto* liste = qobject_cast<QListWidget*>(qt().dialog(d)->element(436));
                 liste->setCurrentRow(0);
-                emit liste->itemDoubleClicked(liste->item(0));
+                Q_EMIT liste->itemDoubleClicked(liste->item(0));
                 dlg_ende(d, ID_OK);
             });
             return true;
