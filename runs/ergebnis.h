@@ -5,18 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "runs/lauf_zustand.h"
+
 namespace zebo {
 
 // Command 21 (nummer 0: the most recent run) or the completion of run `nummer`.
 void lade_ergebnis(int nummer);
 
-// The marked line piece (the block marks of the editor keep it later): the
-// window, the line and the columns from..to (0-based); fenster -1 = none.
-struct zeilen_stueck {
-    int fenster = -1;
-    std::int64_t zeile = -1;
-    std::int32_t von = 0, bis = -1;
-};
+// The marked line piece (kept in the run state until the block marks exist).
 zeilen_stueck& markiertes_zeilen_stueck();
 // Forgets what belongs to a closed window.
 void ergebnis_fenster_geschlossen(int id);

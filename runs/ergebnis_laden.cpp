@@ -124,10 +124,7 @@ void als_ergebnis_fenster(int id) {
 
 }  // namespace
 
-zeilen_stueck& markiertes_zeilen_stueck() {
-    static zeilen_stueck s;
-    return s;
-}
+zeilen_stueck& markiertes_zeilen_stueck() { return lauf_zustand().stueck; }
 
 void bereite_ergebnis_vor(int id) {
     if (!ist_offen(id) || !ist_art(id, TextKind::ergebnis)) return;
