@@ -74,6 +74,8 @@ std::vector<std::string> suche_dateien(const std::string& ordner, const std::str
 // empty. Looks for the name as given and without ".exe". Returns the process id, or 0.
 long starte_prozess(const std::string& programm, const std::vector<std::string>& argumente,
                     const std::string& ordner = "");
+// True while the process `pid` (one that starte_prozess started) has not ended.
+bool prozess_laeuft(long pid);
 
 // --------------------------------------------------- messages between processes
 // Posting a registered message to window handle H of another process sends one

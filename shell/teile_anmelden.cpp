@@ -2,6 +2,8 @@
 // line per subsystem), so the frame's dispatch stays free of their details.
 #include "shell/teile_anmelden.h"
 
+#include "converter/zebo_seite/konverter_bruecke.h"
+
 #include "textwin/datei.h"
 
 #include "shell/einstellungen_befehle.h"
@@ -10,6 +12,7 @@
 namespace zebo {
 
 void melde_teile_an() {
+    konverter_anmelden();
     datei_anmelden();
     einstellungen_anmelden();
     lauf_anmelden();
