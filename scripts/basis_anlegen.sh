@@ -10,6 +10,13 @@ if [ ! -d "$ZIEL" ]; then
   echo "Basisordner angelegt: $ZIEL"
 fi
 # The stand-in engine and the converter are installed into it when they exist.
-if [ -x "$QUELLE/build/bin/zebosps" ] && [ -d "$ZIEL/Zebo_sps" ]; then
-  cp "$QUELLE/build/bin/zebosps" "$ZIEL/Zebo_sps/Zebosps.exe"
+# The converter is refreshed at every call, also in an existing base folder;
+# its help file is added when it is missing, the user's files stay as they are.
+if [ -x "$QUELLE/build/bin/zebosps" ]; then
+  mkdir -p "$ZIEL/Zebo_sps"
+  cp "$QUELLE/build/bin/zebosps" "$ZIEL/Zebo_sps/Zebosps.exe.neu"
+  mv -f "$ZIEL/Zebo_sps/Zebosps.exe.neu" "$ZIEL/Zebo_sps/Zebosps.exe"
+  if [ ! -e "$ZIEL/Zebo_sps/zebosps.hlp" ]; then
+    cp "$QUELLE/resources/basis/Zebo_sps/zebosps.hlp" "$ZIEL/Zebo_sps/zebosps.hlp"
+  fi
 fi
