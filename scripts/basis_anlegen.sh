@@ -20,3 +20,18 @@ if [ -x "$QUELLE/build/bin/zebosps" ]; then
     cp "$QUELLE/resources/basis/Zebo_sps/zebosps.hlp" "$ZIEL/Zebo_sps/zebosps.hlp"
   fi
 fi
+# The stand-in engine (a demo fixture, not the compute engine) is refreshed at
+# every start, also in an existing base folder; ZEBO_RSC/QZEBOG.EXE is ours,
+# never a user's file.
+if [ -x "$QUELLE/build/bin/qzebo_ersatz" ] && [ -d "$ZIEL/ZEBO_RSC" ]; then
+  cp -f "$QUELLE/build/bin/qzebo_ersatz" "$ZIEL/ZEBO_RSC/QZEBOG.EXE.neu"
+  mv -f "$ZIEL/ZEBO_RSC/QZEBOG.EXE.neu" "$ZIEL/ZEBO_RSC/QZEBOG.EXE"
+fi
+# Help files of result buttons and demo programs delivered later are added
+# when they are missing; an existing file is never replaced.
+for f in "$QUELLE"/resources/basis/ZEBO_RSC/HILFE*.HLP "$QUELLE"/resources/basis/PROGS/DEMO*.ZEB; do
+  [ -e "$f" ] || continue
+  ordner="$ZIEL/$(basename "$(dirname "$f")")"
+  [ -d "$ordner" ] && [ ! -e "$ordner/$(basename "$f")" ] && cp "$f" "$ordner/"
+done
+true
