@@ -20,8 +20,8 @@ std::string feld_liste(const std::vector<int>& felder) {
 }
 
 void melde_fehlerhafte_zeile(const std::vector<int>& felder) {
-    warnung("Die Einstellungen in der Datei\n" + einstellungs_datei() + "\nsind fehlerhaft (Feld " +
-            feld_liste(felder) +
+    const std::string welche = (felder.size() == 1 ? "Feld " : "Felder ") + feld_liste(felder);
+    warnung("Die Einstellungen in der Datei\n" + einstellungs_datei() + "\nsind fehlerhaft (" + welche +
             ").\n\nZebo nimmt für diese Felder die Standardwerte.\n"
             "Die Datei bleibt unverändert, bis Sie unter\n\"Einstellungen\" auf SPEICHERN klicken.");
 }
