@@ -168,7 +168,10 @@ hwnd aktives_kind(hwnd rahmen);  // text window on top, 0 = none
 
 void invalidiere(hwnd h);               // the whole client area must be repainted
 void aktualisiere(hwnd h);              // paint now when invalid (sends N_ZEICHNEN)
-void scrolle_fenster(hwnd h, int dx, int dy, rechteck bereich);  // move pixels, uncovered strip invalid
+// Moves the pixels of `bereich` by dx, dy and shows them. The uncovered strip is
+// left for the caller to paint (the text view paints the one new line itself);
+// the window is not invalidated, so no full repaint follows.
+void scrolle_fenster(hwnd h, int dx, int dy, rechteck bereich);
 
 // --------------------------------------------------------------- messages
 lresult sende(hwnd h, unsigned msg, wparam wp = 0, lparam lp = 0);

@@ -15,9 +15,6 @@ struct Zustand {
     bool shift = false, strg = false, alt = false;
     std::int32_t shift_zeile = 0;  // cursor line when Shift went down
     int rad_rest = 0;              // accumulated wheel delta
-    // A one-line scroll painted the uncovered line itself: the paint that the
-    // platform sends for that scroll has nothing left to do.
-    plattform::hwnd scroll_gemalt = 0;
 };
 Zustand& zustand();
 

@@ -29,7 +29,6 @@ void scrolle_eine_zeile(int richtung) {
     scrolle_fenster(h, 0, -richtung * t.zeilen_hoehe, bereich);
     const std::int64_t neu = richtung > 0 ? a.letzte_sichtbare_zeile : a.oberste_zeile;
     zeilen_maler(aktive_id(), neu, neu);
-    zustand().scroll_gemalt = h;
 }
 
 void setze_oberste_zeile(std::int64_t zeile) {
@@ -58,7 +57,6 @@ void alles_neu() {
     berechne_abgeleitete_werte();
     const hwnd h = aktives_hwnd();
     if (!h) return;
-    if (zustand().scroll_gemalt == h) zustand().scroll_gemalt = 0;
     invalidiere(h);
 }
 

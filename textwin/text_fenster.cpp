@@ -14,6 +14,7 @@
 #include "shell/einstellungen_befehle.h"
 #include "shell/rahmen.h"
 #include "textwin/ansicht.h"
+#include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/uebergaben.h"
 
@@ -148,7 +149,6 @@ void neue_groesse(hwnd h, lparam lp) {
     WindowSlot& s = t.slots[id];
     s.client_breite = lo_wort(lp);
     s.client_hoehe = hi_wort(lp);
-    if (ansicht::zustand().scroll_gemalt == h) ansicht::zustand().scroll_gemalt = 0;
     if (id != t.aktives_fenster) return;
     t.akt.client_breite = s.client_breite;
     t.akt.client_hoehe = s.client_hoehe;
@@ -192,6 +192,7 @@ lresult befehl(hwnd h, unsigned msg, wparam wp, lparam lp) {
     if (befehl == IDM_FENSTER_LOESCHEN || befehl == IDM_FENSTER_LOESCHEN_2) return schliesse(h, msg, wp, lp);
     if (id != tabelle().aktives_fenster || !ist_offen(id)) return standard_prozedur(h, msg, wp, lp);
     if (ansicht_befehl(befehl)) return 0;
+    if (datei_text_befehl(id, befehl)) return 0;
     if (einstellungs_text_befehl(id, befehl)) return 0;
     if (lauf_text_befehl(id, befehl)) return 0;
     return standard_prozedur(h, msg, wp, lp);

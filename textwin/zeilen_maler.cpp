@@ -141,11 +141,6 @@ schrift_wahl text_schrift() {
 }
 
 void zeichne_fenster(hwnd h) {
-    // The platform's paint after a one-line scroll: the uncovered line stands already.
-    if (zustand().scroll_gemalt == h) {
-        zustand().scroll_gemalt = 0;
-        return;
-    }
     const int id = fenster_id(h);
     std::unique_ptr<Geraet> g = hole_geraet(h);
     if (!g) return;

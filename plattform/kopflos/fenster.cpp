@@ -242,7 +242,6 @@ void KopflosBackend::scrolle(hwnd h, int dx, int dy, rechteck b) {
     f->zeichnungen->push_back("scrolle " + std::to_string(dx) + " " + std::to_string(dy) + " " +
                               std::to_string(b.links) + " " + std::to_string(b.oben) + " " +
                               std::to_string(b.rechts) + " " + std::to_string(b.unten));
-    f->ungueltig = true;
 }
 
 std::unique_ptr<Geraet> KopflosBackend::hole_geraet(hwnd h) {

@@ -381,7 +381,7 @@ void QtBackend::scrolle(hwnd h, int dx, int dy, rechteck bereich) {
     zeichen_stelle* s = stelle(h);
     if (!s) return;
     s->puffer().scrolle(dx, dy, qt_rechteck(bereich));
-    s->invalidiere();  // the procedure repaints; the moved pixels already stand right
+    s->zeige();  // the caller paints the uncovered strip itself
 }
 
 std::unique_ptr<Geraet> QtBackend::hole_geraet(hwnd h) {

@@ -46,6 +46,10 @@ void zeichen_stelle::invalidiere() {
     if (anzeige_) anzeige_->update();
 }
 
+void zeichen_stelle::zeige() {
+    if (anzeige_) anzeige_->update();
+}
+
 void zeichen_stelle::zeichne_falls_ungueltig() {
     if (!ungueltig_ || h_ == 0) return;
     ungueltig_ = false;

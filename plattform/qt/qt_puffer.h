@@ -40,6 +40,8 @@ public:
     bild_puffer& puffer() { return puffer_; }
 
     void invalidiere();
+    // The image changed without the procedure's help (scrolling): show it.
+    void zeige();
     // Sends N_ZEICHNEN now when the image is invalid.
     void zeichne_falls_ungueltig();
     std::unique_ptr<Geraet> geraet();
