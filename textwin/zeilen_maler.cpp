@@ -132,13 +132,8 @@ void zeilen_maler(int id, std::int64_t erste, std::int64_t letzte) {
 
 namespace ansicht {
 
-schrift_wahl text_schrift() {
-    schrift_wahl s;
-    s.name = einstellungen().schrift;
-    s.hoehe = std::max(1, einstellungen().schrift_groesse * 96 / 72);
-    s.gewicht = einstellungen().schrift_gewicht;
-    return s;
-}
+// The settings decide the text font (kind, size, weight; the mode's standard font).
+schrift_wahl text_schrift() { return text_schrift_wahl(); }
 
 void zeichne_fenster(hwnd h) {
     const int id = fenster_id(h);
