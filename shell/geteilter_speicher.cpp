@@ -22,7 +22,7 @@ plattform::geteilter_speicher& zebomem() {
 
 bool erzeuge(plattform::geteilter_speicher& s, const char* name, std::size_t groesse) {
     if (s.existiert()) s.schliesse();
-    if (s.erzeuge(plattform::speicher_name(name), groesse)) return true;
+    if (s.erzeuge(name, groesse)) return true;  // erzeuge adds the user id itself
     warnung(kein_geteilter_speicher_text);
     return false;
 }
