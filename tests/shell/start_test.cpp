@@ -38,7 +38,7 @@ TEST_F(RahmenTest, SizeDialogComesFirstWithItsDefaultsBeforeAnyWindow) {
     EXPECT_EQ(tabelle().zeilen_laenge, 200);
     // The engine reads L from the shared block: it holds the chosen length.
     plattform::geteilter_speicher s;
-    ASSERT_TRUE(s.oeffne(plattform::speicher_name("/ZEBOZEILAENGE"), 10));
+    ASSERT_TRUE(s.oeffne("/ZEBOZEILAENGE", 10));
     std::int32_t l = 0, mb = 0;
     ASSERT_TRUE(s.lies_wort(0, l));
     ASSERT_TRUE(s.lies_wort(1, mb));
@@ -85,8 +85,8 @@ TEST_F(RahmenTest, SizeDialogClosedWithoutOkKeepsTheDefaults) {
 TEST_F(RahmenTest, SharedMemoryBlocksAreCreatedAtStart) {
     starte();
     plattform::geteilter_speicher zeilaenge, mem;
-    ASSERT_TRUE(zeilaenge.oeffne(plattform::speicher_name("/ZEBOZEILAENGE"), 10));
-    ASSERT_TRUE(mem.oeffne(plattform::speicher_name("/ZEBOmem"), 100));
+    ASSERT_TRUE(zeilaenge.oeffne("/ZEBOZEILAENGE", 10));
+    ASSERT_TRUE(mem.oeffne("/ZEBOmem", 100));
     std::int32_t l = 0, mb = 0, wort = 1;
     ASSERT_TRUE(zeilaenge.lies_wort(0, l));
     ASSERT_TRUE(zeilaenge.lies_wort(1, mb));
