@@ -24,6 +24,16 @@ bool ist_feste_schrift(const std::string& name) {
     });
 }
 
+// The height of a character cell: the font's height, stretched where the low
+// line of "_" would fall below it (DejaVu Sans Mono puts it on the last row
+// of the descent, which rounding pushes one row further at several sizes).
+// A text view clears each line's strip before drawing, so ink outside the
+// cell would be wiped by the next line.
+int zellen_hoehe(const QFontMetrics& fm) {
+    const int unterstrich_unten = fm.ascent() + fm.boundingRect(QChar('_')).bottom() + 1;
+    return std::max(fm.height(), unterstrich_unten);
+}
+
 // The largest pixel size whose cell height does not exceed `hoehe`; cached,
 // because the text view asks for the same font at every paint.
 int pixel_groesse_fuer_zelle(QFont f, int hoehe) {
@@ -34,7 +44,7 @@ int pixel_groesse_fuer_zelle(QFont f, int hoehe) {
     int groesse = std::max(hoehe, 1);
     for (; groesse > 1; --groesse) {
         f.setPixelSize(groesse);
-        if (QFontMetrics(f).height() <= hoehe) break;
+        if (zellen_hoehe(QFontMetrics(f)) <= hoehe) break;
     }
     cache.emplace(k, groesse);
     return groesse;
@@ -184,7 +194,7 @@ void QtGeraet::text_aus(int x, int y, std::string_view utf8) {
         p.translate(x, y);
         if (winkel_ != 0) p.rotate(-winkel_ / 10.0);
         if (deckend_)
-            p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), fm.height()), text_hintergrund_);
+            p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), zellen_hoehe(fm)), text_hintergrund_);
         p.setPen(textfarbe_);
         p.drawText(QPoint(0, fm.ascent()), text);
     });
@@ -199,7 +209,7 @@ schrift_masse QtGeraet::masse() {
     QFontMetrics fm(schrift_);
     schrift_masse m;
     m.zeichen_breite = fm.averageCharWidth();
-    m.hoehe = fm.height();
+    m.hoehe = zellen_hoehe(fm);
     m.aufstieg = fm.ascent();
     m.externer_abstand = std::max(fm.leading(), 0);
     return m;

@@ -92,6 +92,32 @@ TEST_F(QtTest, FesteSchriftenWerdenDejaVuSansMonoInDerZellhoehe) {
     }
 }
 
+// The text view clears each line's strip before drawing it: any ink below the
+// cell (the low line of "_" in particular) would be wiped by the next line.
+TEST_F(QtTest, UnterstrichBleibtInDerZelle) {
+    for (int hoehe = 8; hoehe <= 40; ++hoehe) {
+        QImage ziel(40, 3 * hoehe, QImage::Format_RGB32);
+        ziel.fill(Qt::white);
+        int zelle = 0;
+        {
+            QtGeraet g(&ziel);
+            schrift_wahl s;
+            s.hoehe = hoehe;
+            g.setze_schrift(s);
+            zelle = g.masse().hoehe;
+            g.setze_textfarbe(farbe{0, 0, 0});
+            g.text_aus(0, 0, "_");
+        }
+        ASSERT_LE(zelle, hoehe);
+        int unterste = -1;
+        for (int y = 0; y < ziel.height(); ++y)
+            for (int x = 0; x < ziel.width(); ++x)
+                if (qGray(ziel.pixel(x, y)) < 200) unterste = y;
+        EXPECT_GE(unterste, 0) << hoehe;  // the low line is drawn at all
+        EXPECT_LT(unterste, zelle) << hoehe;
+    }
+}
+
 TEST_F(QtTest, GeraetZeichnetBildUndAusschnitt) {
     QImage ziel(40, 40, QImage::Format_RGB32);
     ziel.fill(Qt::white);
