@@ -33,6 +33,8 @@ int richte_ein() {
     zebo::rahmen_zustand().rahmen =
         plattform::erzeuge_fenster("ZEBO", "ZEBO", plattform::WS_STANDARD, {pos, pos, pos, pos}, 0);
     if (zebo::baue_tabellen(fenster_zahl, zeilen_laenge) != 1) std::abort();
+    // The window stays open for all inputs; its lines go with the tables at exit.
+    std::atexit([] { zebo::gib_tabellen_frei(); });
     return zebo::oeffne_fenster("/fuzz/eingabe.txt");
 }
 
@@ -56,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::string fehler;
     if (zebo::pruefe_tabellen(fehler) != 1) std::abort();
     if (zebo::letzte_zeile_von(id) < 0) std::abort();  // at least one line, always
+    // Removing every line leaves one empty line 0, so the next input follows it.
     zebo::entferne_zeilen(id, 0, zebo::letzte_zeile_von(id));
     plattform::kopflos::boxen_leeren();
     return 0;
