@@ -9,6 +9,7 @@
 #include "runs/ergebnis.h"
 #include "runs/lauf.h"
 #include "shell/meldungen.h"
+#include "textwin/ansicht.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -68,9 +69,8 @@ void zeige_fund(int id, std::int64_t i, std::int32_t spalte, std::int32_t laenge
     a.crs_spalte = spalte + laenge - 1;  // the caret stands after the hit
     if (i < a.oberste_zeile || i >= a.oberste_zeile + std::max(1, a.sichtbare_zeilen))
         a.oberste_zeile = static_cast<std::int32_t>(std::max<std::int64_t>(0, i - zeilen_ueber_fund));
-    const hwnd h = t.slots[id].fenster_hwnd;
-    setze_scroll_pos(h, ACHSE_V, a.oberste_zeile);
-    invalidiere(h);
+    ansicht::alles_neu();
+    ansicht::cursor_bewegt();  // caret, scroll bars and the position display follow
 }
 
 std::int64_t suche_ab(int id, std::int64_t zeile, std::int32_t spalte) {

@@ -14,6 +14,7 @@
 #include "shell/hilfe_datei.h"
 #include "shell/meldungen.h"
 #include "shell/rahmen.h"
+#include "textwin/ansicht.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -147,7 +148,12 @@ void zeige_nach_einsetzen(int id, std::int32_t oberste, std::int64_t r) {
     const std::int64_t letzte_sichtbare = oberste + std::max(1, a.sichtbare_zeilen) - 1;
     a.crs_zeile = static_cast<std::int32_t>(std::clamp<std::int64_t>(r + 1, oberste, letzte_sichtbare));
     tabelle().slots[id].geaendert = 98;
-    invalidiere(tabelle().slots[id].fenster_hwnd);
+    if (id == tabelle().aktives_fenster) {
+        ansicht::alles_neu();
+        ansicht::cursor_bewegt();
+    } else {
+        invalidiere(tabelle().slots[id].fenster_hwnd);
+    }
 }
 
 void fuege_grafik_ein(int id, int n) {
