@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "plattform/kopflos/kopflos.h"
+#include "tests/gemeinsam/zeilen_dateien.h"
 #include "plattform/plattform.h"
 #include "resources/befehle.h"
 #include "resources/ids_lauf.h"
@@ -32,23 +33,6 @@ namespace zebo::test {
 
 namespace fs = std::filesystem;
 namespace kopflos = plattform::kopflos;
-
-inline void schreibe_zeilen(const fs::path& pfad, const std::vector<std::string>& zeilen) {
-    fs::create_directories(pfad.parent_path());
-    std::ofstream aus(pfad, std::ios::binary);
-    for (const auto& z : zeilen) aus << z << "\r\n";
-}
-
-inline std::vector<std::string> lies_zeilen(const fs::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    std::vector<std::string> zeilen;
-    std::string z;
-    while (std::getline(ein, z)) {
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
 
 // The text of line i of window id (up to letztpos).
 inline std::string zeilen_text(int id, std::int64_t i) {

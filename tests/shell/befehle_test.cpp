@@ -82,7 +82,7 @@ TEST_F(RahmenTest, LoadIsRefusedWhileARunOverFilesIsActive) {
 }
 
 TEST_F(RahmenTest, MissingDataEntryProgramShowsItsMessageAndHelp) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "ZEBOMENU.HLP", {"#4", "Dateneingabe", "#5"});
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "ZEBOMENU.HLP", {"#4", "Dateneingabe", "#5"});
     starte();
     kopflos::boxen_leeren();
     befehl(IDM_TEMRIN);

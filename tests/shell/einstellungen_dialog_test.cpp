@@ -195,7 +195,7 @@ TEST_F(EinstellungsTest, WindowOpenedMeanwhileKeepsTheDialogOpen) {
 }
 
 TEST_F(EinstellungsTest, HelpButtonsShowTheirSections) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "ZEBO_ED.HLP",
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "ZEBO_ED.HLP",
                    {"#24", "Schriftarten", "#25", "#30", "Einstellungen", "#31"});
     starte();
     kopflos::skript_dialog(IDD_EINSTELLUNGEN, [](plattform::hwnd dlg) {

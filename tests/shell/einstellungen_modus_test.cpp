@@ -33,7 +33,7 @@ class ZeichenModusTest : public EinstellungsTest {
 protected:
     void SetUp() override {
         EinstellungsTest::SetUp();
-        schreibe_datei(basis_ / "ZEBO_RSC" / "ZEBO_ED.HLP", {"#36", "IBM", "#37", "#38", "ANSI", "#39"});
+        schreibe_zeilen(basis_ / "ZEBO_RSC" / "ZEBO_ED.HLP", {"#36", "IBM", "#37", "#38", "ANSI", "#39"});
     }
     std::vector<std::string> hilfen;
     void merke_hilfen(int anzahl) {

@@ -16,7 +16,7 @@ protected:
 
     // An INI file with another section around the settings line.
     void schreibe_ini(const std::string& zeile) {
-        schreibe_datei(ini(), {"[Andere]", "Schluessel=bleibt", "[ZEBO]", "ZEBO4711=" + zeile});
+        schreibe_zeilen(ini(), {"[Andere]", "Schluessel=bleibt", "[ZEBO]", "ZEBO4711=" + zeile});
     }
 
     std::string ini_zeile() const {

@@ -49,7 +49,7 @@ TEST(HilfeDatei, SectionHeadersAndPieces) {
 }
 
 TEST_F(RahmenTest, HelpMissingFileAndMissingSection) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
     starte();
     kopflos::boxen_leeren();
     zeige_hilfe("FEHLT.HLP", 1, 2, 0);
@@ -64,7 +64,7 @@ TEST_F(RahmenTest, HelpMissingFileAndMissingSection) {
 }
 
 TEST_F(RahmenTest, HelpDialogListsThePieceAndCanPutItInAWindow) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "test.hlp", test_hilfe);  // found whatever the letter case
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "test.hlp", test_hilfe);  // found whatever the letter case
     starte();
     kopflos::skript_dialog(IDD_HILFE_LISTE, [](plattform::hwnd dlg) { kopflos::klicke(dlg, IDC_HILFE_FERTIG); });
     zeige_hilfe("TEST.HLP", 1, 10, 0);
@@ -78,7 +78,7 @@ TEST_F(RahmenTest, HelpDialogListsThePieceAndCanPutItInAWindow) {
     kopflos::skript_dialog(IDD_HILFE_LISTE, [](plattform::hwnd dlg) { kopflos::klicke(dlg, IDC_HILFE_DRUCKEN); });
     zeige_hilfe("TEST.HLP", 1, 10, 0);
     const fs::path ziel = basis_ / "PROGS" / "Hilfetext.txt";
-    EXPECT_EQ(lies_datei(ziel), (std::vector<std::string>{"#1", "Erster Teil", "mit \x81" "berschrift"}));
+    EXPECT_EQ(lies_zeilen(ziel), (std::vector<std::string>{"#1", "Erster Teil", "mit \x81" "berschrift"}));
     EXPECT_EQ(kopflos::letzte_box_text(),
               "Der Hilfetext wird in ein Fenster gegeben\nSie können dieses ausdrucken über das Menü\n\n"
               "            Datei / Drucken\n\nSie können den Hilfetext auch speichern\nüber das Menü\n\n"
@@ -89,7 +89,7 @@ TEST_F(RahmenTest, HelpDialogListsThePieceAndCanPutItInAWindow) {
 }
 
 TEST_F(RahmenTest, HelpModeOneReappliesSideBySide) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
     starte();
     const int a = oeffne("A.ZEB");
     const int b = oeffne("B.ZEB");
@@ -104,8 +104,8 @@ TEST_F(RahmenTest, HelpModeOneReappliesSideBySide) {
 }
 
 TEST_F(RahmenTest, HelpWindowGetsThePrefaceInFrontOfThePiece) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
-    schreibe_datei(basis_ / "ZEBO_RSC" / "Vorspann.hlp", vorspann);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "Vorspann.hlp", vorspann);
     starte();
     struct fall {
         int erster, zweiter;
@@ -120,7 +120,7 @@ TEST_F(RahmenTest, HelpWindowGetsThePrefaceInFrontOfThePiece) {
         std::vector<std::string> erwartet = vorspann;
         erwartet.insert(erwartet.end(), f.stueck.begin(), f.stueck.end());
         const fs::path ziel = basis_ / "PROGS" / "ZeboHilfe.hlp";
-        EXPECT_EQ(lies_datei(ziel), erwartet);
+        EXPECT_EQ(lies_zeilen(ziel), erwartet);
         // Only the help window is open: the window of the whole file was closed.
         ASSERT_EQ(tabelle().offene_fenster, 1);
         const int id = tabelle().aktives_fenster;
@@ -135,8 +135,8 @@ TEST_F(RahmenTest, HelpWindowGetsThePrefaceInFrontOfThePiece) {
 }
 
 TEST_F(RahmenTest, HelpWindowWithAllSlotsUsedLeavesTheUsersWindowsAlone) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
-    schreibe_datei(basis_ / "ZEBO_RSC" / "Vorspann.hlp", vorspann);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "Vorspann.hlp", vorspann);
     kopflos::skript_dialog(IDD_GROESSE, [](plattform::hwnd dlg) {
         plattform::dlg_setze_text(dlg, IDC_GROESSE_FENSTER, "2");
         kopflos::klicke(dlg, IDC_GROESSE_OK);
@@ -164,8 +164,8 @@ TEST_F(RahmenTest, HelpWindowWithAllSlotsUsedLeavesTheUsersWindowsAlone) {
 }
 
 TEST_F(RahmenTest, HelpItemsAndTheHelpChoice) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "ZEBOMENU.HLP", {"#0", "Menue", "#1", "Rechnen", "#2", "SPSS", "#3"});
-    schreibe_datei(basis_ / "ZEBO_RSC" / "Vorspann.hlp", vorspann);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "ZEBOMENU.HLP", {"#0", "Menue", "#1", "Rechnen", "#2", "SPSS", "#3"});
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "Vorspann.hlp", vorspann);
     starte();
     befehl(IDM_HILFE_SPSS);  // mode 0: the help dialog
     ASSERT_NE(kopflos::letzter_dialog(IDD_HILFE_LISTE), nullptr);
@@ -177,7 +177,7 @@ TEST_F(RahmenTest, HelpItemsAndTheHelpChoice) {
     befehl(IDM_HILFE);
     std::vector<std::string> erwartet = vorspann;
     for (const char* z : {"#0", "Menue", "#1", "Rechnen", "#2", "SPSS", "#3"}) erwartet.push_back(z);
-    EXPECT_EQ(lies_datei(basis_ / "PROGS" / "ZeboHilfe.hlp"), erwartet);
+    EXPECT_EQ(lies_zeilen(basis_ / "PROGS" / "ZeboHilfe.hlp"), erwartet);
     EXPECT_EQ(tabelle().offene_fenster, 1);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plattform/kopflos/kopflos.h"
+#include "tests/gemeinsam/zeilen_dateien.h"
 #include "plattform/plattform.h"
 #include "shell/programm.h"
 #include "shell/rahmen.h"
@@ -20,25 +21,6 @@ namespace zebo::test {
 
 namespace fs = std::filesystem;
 namespace kopflos = plattform::kopflos;
-
-// Writes lines with CR LF (help files are OEM bytes; the tests use ASCII and
-// the OEM byte 0x81 where an umlaut matters).
-inline void schreibe_datei(const fs::path& pfad, const std::vector<std::string>& zeilen) {
-    fs::create_directories(pfad.parent_path());
-    std::ofstream aus(pfad, std::ios::binary);
-    for (const auto& z : zeilen) aus << z << "\r\n";
-}
-
-inline std::vector<std::string> lies_datei(const fs::path& pfad) {
-    std::ifstream ein(pfad, std::ios::binary);
-    std::vector<std::string> zeilen;
-    std::string z;
-    while (std::getline(ein, z)) {
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
 
 class RahmenTest : public ::testing::Test {
 protected:

@@ -140,8 +140,8 @@ TEST_F(RahmenTest, MenuAndToolBarFollowTheNumberOfWindows) {
 }
 
 TEST_F(RahmenTest, StartDialogTickedStaysAwayAndItsHelpOpensAWindow) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "ANLEIT2.TXT", {"#1", "So rechnet man", "#2", "Ende"});
-    schreibe_datei(basis_ / "ZEBO_RSC" / "Vorspann.hlp", {"Vorspann"});
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "ANLEIT2.TXT", {"#1", "So rechnet man", "#2", "Ende"});
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "Vorspann.hlp", {"Vorspann"});
     kopflos::skript_dialog(IDD_START, [](plattform::hwnd dlg) {
         kopflos::klicke(dlg, IDC_START_NIE_MEHR);
         kopflos::klicke(dlg, IDC_START_WEITER);
@@ -156,7 +156,7 @@ TEST_F(RahmenTest, StartDialogTickedStaysAwayAndItsHelpOpensAWindow) {
     starte();
     EXPECT_FALSE(einstellungen().start_dialog_aus);
     EXPECT_EQ(tabelle().offene_fenster, 1);
-    const auto hilfe = lies_datei(basis_ / "PROGS" / "ZeboHilfe.hlp");
+    const auto hilfe = lies_zeilen(basis_ / "PROGS" / "ZeboHilfe.hlp");
     EXPECT_EQ(hilfe, (std::vector<std::string>{"Vorspann", "#1", "So rechnet man"}));
 }
 
@@ -222,7 +222,7 @@ TEST_F(RahmenTest, PaintShowsPictureAndHintsUntilTheFirstMaximisation) {
 }
 
 TEST_F(RahmenTest, DialogHelpMessageShowsTheSectionsOfTheRunningSearch) {
-    schreibe_datei(basis_ / "ZEBO_RSC" / "ZEBO_ED.HLP",
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "ZEBO_ED.HLP",
                    {"#2", "Dialoge", "#3", "#17", "Suchen", "#19", "#20", "Ersetzen"});
     starte();
     const unsigned hilfe = plattform::registriere_nachricht("commdlg_help");
