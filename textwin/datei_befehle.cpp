@@ -150,7 +150,13 @@ void loeschen_auf_platte() {
         warnung("Kann Datei nicht loeschen");
 }
 
+// A free slot is taken before the dialog: with every window in use there is
+// no point in choosing a file.
 void lade_in_neues_fenster(const std::string& titel) {
+    if (finde_freien_slot() < 0) {
+        task_warnung("Es ist kein Fenster mehr frei");
+        return;
+    }
     std::string pfad;
     if (!datei_auswahl(rahmen_fenster(), pfad, titel, false, false)) return;
     oeffne_datei_fenster(pfad);

@@ -84,6 +84,18 @@ TEST_F(DateiBefehle, LadenUndNeueDatei) {
     EXPECT_EQ(text_von(tabelle().aktives_fenster, 2), "Neues Programm");
 }
 
+TEST_F(DateiBefehle, OhneFreiesFensterKommtKeinDialog) {
+    for (int k = 0; k < N; ++k) fenster_mit(temp.datei("f" + std::to_string(k)), {"x"});
+    for (const int befehl : {IDM_LADEN, IDM_KNOPF_LADEN, IDM_NEUE_DATEI, IDM_KNOPF_NEU}) {
+        SCOPED_TRACE(befehl);
+        const std::size_t dialoge = datei_dialoge().size();
+        datei_rahmen_befehl(befehl);
+        EXPECT_EQ(datei_dialoge().size(), dialoge);
+        EXPECT_EQ(letzte_box(), "Es ist kein Fenster mehr frei");
+        EXPECT_EQ(tabelle().offene_fenster, N);
+    }
+}
+
 TEST_F(DateiBefehle, SpeichernLoeschtAenderungNurNachErfolg) {
     std::filesystem::create_directories(temp.datei("ZEBO_BSP"));
     const std::string pfad = temp.datei("ZEBO_BSP/b.zeb");
