@@ -120,8 +120,9 @@ public:
         const bool programm_kopf = ist_art(id, TextKind::programm) || ist_art(id, TextKind::beispiel_programm) ||
                                    ist_art(id, TextKind::programm_maske) || ist_art(id, TextKind::kurz_programm);
         const bool ansi = einstellungen().ansi_modus;
-        // In ANSI mode every save of these kinds carries "+", so that no load converts it again.
-        if (!programm_kopf || (pfad != standard_programm_pfad() && !ansi)) return;
+        // In ANSI mode every save of these kinds carries "+", so that no load converts it
+        // again; a printout is never loaded and shows the header as it is.
+        if (!programm_kopf || ist_drucker(pfad) || (pfad != standard_programm_pfad() && !ansi)) return;
         const zeile z = zeile_von(id, 0);
         if (z == nullptr) return;
         alt_.assign(z, z + tabelle().zeilen_laenge + 1);

@@ -160,6 +160,12 @@ TEST_F(DateiSpeichern, DruckerLpt1) {
     std::filesystem::remove(ausgabe);
     EXPECT_EQ(speichere(id, lpt), 0);
     EXPECT_FALSE(std::filesystem::exists(ausgabe));
+
+    // A printed program shows its header without the save mark, also in ANSI mode.
+    einstellungen().ansi_modus = true;
+    const int programm = fenster_mit(temp.datei("p.zeb"), {"#ZebPrg Umfrage", "x"});
+    ASSERT_EQ(speichere(programm, lpt), 1);
+    EXPECT_EQ(lies_datei(ausgabe), "#ZebPrg Umfrage\r\nx\r\n\f");
     drucker_befehl() = "lp -o raw";
 }
 
