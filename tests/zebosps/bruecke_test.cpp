@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(BrueckeTest, TheConvertedProgramOpensReadyToRun) {
-    schreibe_datei(basis_ / "PROGS" / "umfrage.zeb", {"#ZebPrg", "VEREINBARE", "  Variable = 4;"});
+    schreibe_zeilen(basis_ / "PROGS" / "umfrage.zeb", {"#ZebPrg", "VEREINBARE", "  Variable = 4;"});
     // The converter writes ".ZEB"; on disk the name ends in ".zeb".
     stand_in("Zebosps.exe", (basis_ / "PROGS" / "umfrage.ZEB").string());
     starte();
