@@ -58,9 +58,10 @@ struct zeilen_lesung {
     std::vector<int> fehler_felder; // numbers 1..16 of the fields that were faulty
     bool groesse_aus_zeile = false; // N and L came sound from the line
 };
-// Parses the line field by field: a field that is missing, not a decimal
-// integer or outside its range takes its default. The font name is the text
-// after the fifteenth blank; an over-long name is faulty.
+// Parses the line field by field: a field outside its range takes its
+// default. A line with fewer than fifteen decimal integers is no settings
+// line: all fields are faulty and at their defaults, N and L unsound. The font
+// name is the text after the fifteenth blank; an over-long name is faulty.
 zeilen_lesung lies_einstellungs_zeile(const std::string& zeile);
 
 // The INI file under the base folder (letter case of ZEBO_RSC as found).

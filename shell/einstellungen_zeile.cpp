@@ -1,8 +1,10 @@
 // The settings line of the INI file: fifteen integers and a font name,
-// separated by blanks. Reading never trusts the line: every field is
-// checked on its own and a faulty one keeps its default.
+// separated by blanks. Reading never trusts the line: a line with fewer
+// than fifteen numbers counts as missing, every other field is checked on
+// its own and a faulty one keeps its default.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -15,19 +17,20 @@ namespace {
 constexpr int zahl_felder = 15;
 constexpr int feld_schrift_name = 16;
 
-// A decimal integer: an optional minus and up to nine digits (nothing an int cannot hold).
+// A decimal integer: an optional minus and digits. A number too long for an
+// int is still a number, only out of every field's range.
 std::optional<int> ganzzahl(std::string_view t) {
     bool negativ = false;
     if (!t.empty() && t.front() == '-') {
         negativ = true;
         t.remove_prefix(1);
     }
-    if (t.empty() || t.size() > 9) return std::nullopt;
-    int wert = 0;
-    for (char c : t) {
+    if (t.empty()) return std::nullopt;
+    for (char c : t)
         if (c < '0' || c > '9') return std::nullopt;
-        wert = wert * 10 + (c - '0');
-    }
+    if (t.size() > 9) return negativ ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    int wert = 0;
+    for (char c : t) wert = wert * 10 + (c - '0');
     return negativ ? -wert : wert;
 }
 
@@ -55,6 +58,13 @@ bool setze_feld(Einstellungen& e, int k, int wert) {
     }
 }
 
+// Every field faulty and at its default; N and L come from the size dialog.
+zeilen_lesung unbrauchbare_zeile() {
+    zeilen_lesung l;
+    for (int k = 1; k <= feld_schrift_name; ++k) l.fehler_felder.push_back(k);
+    return l;
+}
+
 }  // namespace
 
 bool tab_weite_gueltig(int weite) { return zwischen(weite, min_tab_weite, max_tab_weite); }
@@ -72,15 +82,14 @@ zeilen_lesung lies_einstellungs_zeile(const std::string& zeile) {
     zeilen_lesung l;
     std::string_view rest = zeile;
     bool zahlen_zu_ende = false;
-    int letztes_feld = 0;  // the last field the line holds
     for (int k = 1; k <= zahl_felder; ++k) {
+        // A line that ends before the fifteenth number gives an empty field below.
         std::string_view feld;
         if (!zahlen_zu_ende) {
             // Extra blanks between numbers are forgiven, as a number scan does.
             rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
             const auto blank = rest.find(' ');
             feld = rest.substr(0, blank);
-            letztes_feld = k;
             if (blank == std::string_view::npos) {
                 rest = {};
                 zahlen_zu_ende = true;
@@ -89,18 +98,15 @@ zeilen_lesung lies_einstellungs_zeile(const std::string& zeile) {
             }
         }
         const auto wert = ganzzahl(feld);
-        if (!wert || !setze_feld(l.werte, k, *wert)) l.fehler_felder.push_back(k);
+        // Fewer than fifteen numbers: no settings line at all, as if the key were missing.
+        if (!wert) return unbrauchbare_zeile();
+        if (!setze_feld(l.werte, k, *wert)) l.fehler_felder.push_back(k);
     }
     // The name is everything after the fifteenth blank; a line that ends after
     // the fifteenth number has the empty name (a trailing blank is trimmed by
-    // the INI reader). A line cut earlier keeps the default name.
-    if (zahlen_zu_ende) {
-        if (letztes_feld == zahl_felder) l.werte.schrift.clear();
-    } else if (rest.size() > max_schrift_name) {
-        l.fehler_felder.push_back(feld_schrift_name);
-    } else {
-        l.werte.schrift = std::string(rest);
-    }
+    // the INI reader).
+    if (rest.size() > max_schrift_name) l.fehler_felder.push_back(feld_schrift_name);
+    else l.werte.schrift = std::string(rest);
     l.groesse_aus_zeile = true;
     for (int k : l.fehler_felder)
         if (k == 1 || k == 2) l.groesse_aus_zeile = false;

@@ -38,7 +38,7 @@ TEST_F(EinstellungsTest, FaultyLineGivesDefaultsAndOneMessageAndStaysInTheFile) 
         bool groessen_dialog;
     };
     const fall faelle[] = {
-        {"8 120 0 0", false},                                          // too few numbers
+        {"8 120 0 0", true},                                           // too few numbers: as if missing
         {"8 120 0 0 0 9 0 3 3 0 0 0 0 9 400 Terminal", false},          // scheme out of range
         {"8 120 0 0 0 0 0 0 3 0 0 0 0 9 400 Terminal", false},          // tab width 0
         {"-8 120 0 0 0 0 0 3 3 0 0 0 0 9 400 Terminal", true},          // negative N

@@ -82,13 +82,9 @@ TEST(EinstellungsZeile, FaultyFieldsTakeTheirDefaultsOneByOne) {
         {"-4 120 1 0 0 0 0 3 3 0 0 0 0 9 400 Terminal", {1}, false},
         {"8 2000000000 1 0 0 0 0 3 3 0 0 0 0 9 400 Terminal", {2}, false},
         {"8 99999999999 1 0 0 0 0 3 3 0 0 0 0 9 400 Terminal", {2}, false},
-        {"8 120 x 0 0 0 0 3 3 0 0 0 0 9 400 Terminal", {3}, true},
         {"8 120 1 0 0 7 0 3 3 0 0 0 0 9 400 Terminal", {6}, true},       // scheme indexes a table of 3
         {"8 120 1 0 0 0 0 0 -2 0 0 0 0 9 400 Terminal", {8, 9}, true},  // tab widths divide
         {"8 120 1 0 9 0 2 3 3 5 3 2 3 0 0 Terminal", {5, 7, 10, 11, 12, 13, 14, 15}, true},
-        {"8 120 1 0 0 0 0 3 3 0 0 0 0 9 400abc Terminal", {15}, true},
-        {"8 120 1", {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, true}, // cut line
-        {"Terminal", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, false},
         {"8 120 1 0 0 0 0 3 3 0 0 0 0 9 400 Ein sehr langer Schriftname ohne Ende", {16}, true},
     };
     const Einstellungen standard;
@@ -109,6 +105,29 @@ TEST(EinstellungsZeile, FaultyFieldsTakeTheirDefaultsOneByOne) {
         if (faul(16)) EXPECT_EQ(e.schrift, standard.schrift);
         // Sound fields before the fault are kept (field 3 is 1 = overwrite in these lines).
         if (!faul(3) && !faul(1) && !faul(2)) EXPECT_FALSE(e.einfuegemodus);
+    }
+}
+
+// A line with fewer than fifteen numbers (cut, or with a word among them) is
+// no settings line at all: every field takes its default and the size dialog
+// asks for N and L, as when the key is missing.
+TEST(EinstellungsZeile, LineWithFewerThanFifteenNumbersCountsAsMissing) {
+    const char* const zeilen[] = {
+        "8 120 1",                                             // cut line
+        "8 120 1 0 0 2 0 3 3 0 0 0 0 9",                       // fourteen numbers
+        "8 120 x 0 0 2 0 3 3 0 0 0 0 9 400 Terminal",          // a word among the numbers
+        "8 120 1 0 0 2 0 3 3 0 0 0 0 9 400abc Terminal",       // the fifteenth is no number
+        "Terminal",
+    };
+    std::vector<int> alle_felder;
+    for (int k = 1; k <= 16; ++k) alle_felder.push_back(k);
+    for (const char* zeile : zeilen) {
+        SCOPED_TRACE(zeile);
+        const zeilen_lesung l = lies_einstellungs_zeile(zeile);
+        EXPECT_FALSE(l.groesse_aus_zeile);
+        EXPECT_EQ(l.fehler_felder, alle_felder);
+        // Not even the sound fields before the fault are taken (insert mode, white).
+        EXPECT_EQ(formatiere_einstellungs_zeile(l.werte), formatiere_einstellungs_zeile(Einstellungen{}));
     }
 }
 
