@@ -35,20 +35,28 @@ struct lauf_plan {
 
 bool ist_kurzprogramm(int id) { return ist_art(id, TextKind::kurz_programm); }
 
+// The text above the name in dialog 610. A short program counts as a mask
+// whether or not it is in mask mode, otherwise the "otherwise" case could not arise.
+const char* dialog_text(int id) {
+    const WindowSlot& s = tabelle().slots[id];
+    if (ist_kurzprogramm(id) || s.maskenmodus != 0) return text_maske;
+    if (s.bsp_prog != 0) return text_beispiel;
+    return text_programm;
+}
+
 // Steps 3 to 5: names chosen by the user. False when a dialog was cancelled.
 bool frage_namen(int id, lauf_plan& p) {
     const WindowSlot& s = tabelle().slots[id];
-    std::string text = text_programm;
     if (s.maskenmodus == 0 && s.bsp_prog == 0) {
         p.programm = s.dateiname;
-        if (ist_kurzprogramm(id) && lauf_haken_von_masken().kurzprogramm_optionen)
-            lauf_haken_von_masken().kurzprogramm_optionen(id);
     } else {
         const std::string ordner = p.algorithmus ? basis_ordner() + "/PROGS/" : ordner_von(standard_programm_pfad());
         p.programm = ohne_endung(ordner + name_von(s.dateiname)) + ".ZEB";
-        text = (ist_kurzprogramm(id) || s.maskenmodus != 0) ? text_maske : text_beispiel;
     }
-    if (!frage_programm_name(p.programm, text)) return false;
+    // A short program is normally in mask mode: its option boxes go into the text in either mode.
+    if (ist_kurzprogramm(id) && lauf_haken_von_masken().kurzprogramm_optionen)
+        lauf_haken_von_masken().kurzprogramm_optionen(id);
+    if (!frage_programm_name(p.programm, dialog_text(id))) return false;
     p.ergebnis = ergebnis_vorschlag(p.programm);
     return frage_ergebnis_name(p.ergebnis);
 }

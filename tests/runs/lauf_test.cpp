@@ -2,6 +2,8 @@
 // before a start, the engine's command line and its failure.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "shell/geteilter_speicher.h"
 #include "tests/runs/lauf_umgebung.h"
 
@@ -129,6 +131,47 @@ TEST_F(RechneFenster, MaskenFensterSchlaegtOrdnerDesLetztenProgrammsVor) {
     });
     befehl(IDM_RECHNE);
     EXPECT_EQ(vorschlag, pfad("PROGS/M.ZEB"));
+}
+
+// The text above the name in dialog 610 and the option boxes of a short
+// program, by kind and mode of the window.
+TEST_F(RechneFenster, DialogTextUndOptionenNachArtUndModus) {
+    struct fall {
+        const char* kopf;
+        int maskenmodus, bsp_prog;
+        const char* text;
+        bool optionen;
+    };
+    const fall faelle[] = {
+        {"#ZebP", 0, 0, "   Das Programm wird mit   ", false},
+        {"#ZebP", 1, 0, "Die Programm-Maske wird mit", false},
+        {"#MskPrg", 1, 0, "Die Programm-Maske wird mit", false},
+        {"#BspPrg", 0, 1, "Das Beispielprogramm wird mit", false},
+        {"#KrzPrg", 0, 0, "Die Programm-Maske wird mit", true},
+        {"#KrzPrg", 1, 0, "Die Programm-Maske wird mit", true},
+    };
+    // The hook outlives a failed assertion: it writes into memory it shares.
+    auto optionen_fuer_ptr = std::make_shared<int>(-1);
+    int& optionen_fuer = *optionen_fuer_ptr;
+    lauf_haken_von_masken().kurzprogramm_optionen = [optionen_fuer_ptr](int id) { *optionen_fuer_ptr = id; };
+    for (const fall& f : faelle) {
+        const int id = oeffne_programm("PROGS/F.zeb", {f.kopf, "x"});
+        ASSERT_GE(id, 0) << f.kopf;
+        tabelle().slots[id].maskenmodus = f.maskenmodus;
+        tabelle().slots[id].bsp_prog = f.bsp_prog;
+        optionen_fuer = -1;
+        std::string text;
+        kopflos::skript_dialog(IDD_PROGRAMM_NAME, [&](plattform::hwnd dlg) {
+            text = kopflos::letzter_dialog(IDD_PROGRAMM_NAME)->elemente.at(IDC_PROGRAMM_TEXT).text;
+            kopflos::klicke(dlg, IDC_PROGRAMM_ABBRUCH);
+        });
+        befehl(IDM_RECHNE);
+        EXPECT_EQ(text, f.text) << f.kopf << " " << f.maskenmodus;
+        EXPECT_EQ(optionen_fuer, f.optionen ? id : -1) << f.kopf << " " << f.maskenmodus;
+        tabelle().slots[id].geaendert = 0;
+        close_window(id);
+    }
+    lauf_haken_von_masken().kurzprogramm_optionen = nullptr;
 }
 
 using RechneDatei = LaufTest;
