@@ -79,9 +79,11 @@ void speichern_mit_backup(int id) {
     speichere_ganz(id, backup_name(pfad));
 }
 
-// A save dialog; an existing file is overwritten only after the question.
+// A save dialog; an existing file is overwritten only after the question. The
+// question looks at the name the save will write, default extension included.
 bool ziel_waehlen(int id, std::string& pfad, const std::string& titel) {
     if (!datei_auswahl(fenster_von(id), pfad, titel, true, false)) return false;
+    if (!datei_intern::haenge_erweiterung_an(pfad)) return false;
     return !existiert(pfad) ||
            task_frage("Datei existiert schon\nSoll sie überschrieben werden") == plattform::ID_JA;
 }

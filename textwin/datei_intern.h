@@ -47,4 +47,8 @@ int oeffne_zum_lesen(const std::string& pfad);
 // "Kann Datei nicht oeffnen:" + path, without the question.
 void melde_nicht_lesbar(const std::string& pfad);
 
+// The default extension for a name without "." in its last component (not
+// for the printer); false after the message when the name would not fit.
+bool haenge_erweiterung_an(std::string& pfad);
+
 }  // namespace zebo::datei_intern

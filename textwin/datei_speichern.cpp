@@ -98,21 +98,6 @@ bool geschuetzter_ordner_erlaubt(const std::string& pfad) {
     return true;
 }
 
-// Step 3: the default extension for a name without "." in its last component.
-bool haenge_erweiterung_an(std::string& pfad) {
-    const std::string& muster = standard_erweiterung();
-    if (ist_drucker(pfad) || muster == "*.*" || muster.empty()) return true;
-    const auto schnitt = pfad.rfind('/');
-    if (pfad.find('.', schnitt == std::string::npos ? 0 : schnitt + 1) != std::string::npos) return true;
-    const std::string neu = pfad + (muster[0] == '*' ? muster.substr(1) : muster);
-    if (neu.size() > max_pfad) {
-        melde_oeffnen_fehlgeschlagen(neu);
-        return false;
-    }
-    pfad = neu;
-    return true;
-}
-
 // The save mark in the header for the time of the write; restores line 0 exactly.
 class sicherungs_marke_setzen {
 public:
@@ -307,7 +292,7 @@ int speichere_fenster_datei(int id, hwnd, std::string& pfad, std::int64_t von, s
     const bool drucker = ist_drucker(pfad);
     int grafik = 1;
     if (drucker && (grafik = frage_grafikdaten(id, von, bis)) < 0) return 0;
-    if (!geschuetzter_ordner_erlaubt(pfad) || !haenge_erweiterung_an(pfad)) return 0;
+    if (!geschuetzter_ordner_erlaubt(pfad) || !datei_intern::haenge_erweiterung_an(pfad)) return 0;
     plattform::warte_cursor(true);
     bool gut = false;
     {
@@ -338,5 +323,24 @@ int speichere_zeilen(int id, std::int64_t a, std::int64_t b, const std::string& 
     std::string name = pfad;
     return speichere_fenster_datei(id, rahmen_fenster(), name, a, b);
 }
+
+namespace datei_intern {
+
+// Step 3: the default extension for a name without "." in its last component.
+bool haenge_erweiterung_an(std::string& pfad) {
+    const std::string& muster = standard_erweiterung();
+    if (ist_drucker(pfad) || muster == "*.*" || muster.empty()) return true;
+    const auto schnitt = pfad.rfind('/');
+    if (pfad.find('.', schnitt == std::string::npos ? 0 : schnitt + 1) != std::string::npos) return true;
+    const std::string neu = pfad + (muster[0] == '*' ? muster.substr(1) : muster);
+    if (neu.size() > max_pfad) {
+        melde_oeffnen_fehlgeschlagen(neu);
+        return false;
+    }
+    pfad = neu;
+    return true;
+}
+
+}  // namespace datei_intern
 
 }  // namespace zebo

@@ -182,6 +182,20 @@ TEST_F(DateiBefehle, SpeichernUnterUndUmbenennenImFenster) {
     EXPECT_EQ(letzte_box(), "Kein Block vorhanden");
 }
 
+// The name typed without extension gets the filter's default extension: the
+// question must look at that file, or an existing one would be replaced unasked.
+TEST_F(DateiBefehle, SpeichernUnterFragtAuchNachDerStandardErweiterung) {
+    const int id = fenster_mit(temp.datei("eigen.zeb"), {"text"});
+    const std::string vorhanden = datei_mit("anderer.zeb", "alt\r\n");
+    waehle(temp.datei("anderer"), 2);  // filter 2: programs, "*.zeb"
+    antworte(plattform::ID_JA);
+    antworte(plattform::ID_NEIN);  // do not overwrite
+    datei_text_befehl(id, IDM_SPEICHERN_UNTER);
+    EXPECT_EQ(standard_erweiterung(), "*.zeb");
+    EXPECT_EQ(letzte_box(), "Datei existiert schon\nSoll sie überschrieben werden");
+    EXPECT_EQ(lies_datei(vorhanden), "alt\r\n");
+}
+
 TEST_F(DateiBefehle, UmbenennenUndLoeschenAufPlatte) {
     const std::string a = datei_mit("a.txt", "A");
     const std::string b = datei_mit("b.txt", "B");
