@@ -91,7 +91,12 @@ void hole_minimierte() {
     }
     const auto lagen = berechne_anordnung(IDM_HOLE_MINIMIERTE, static_cast<int>(ids.size()), false,
                                           aktuelle_anordnungs_masse());
-    for (std::size_t i = 0; i < ids.size(); ++i) plattform::bewege_fenster(hwnd_von(ids[i]), lagen[i]);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        // A restored window may come back maximised: it must be normal to be stacked.
+        if (plattform::ist_maximiert(hwnd_von(ids[i])))
+            plattform::zeige_fenster(hwnd_von(ids[i]), plattform::ZM_WIEDERHERSTELLEN);
+        plattform::bewege_fenster(hwnd_von(ids[i]), lagen[i]);
+    }
     stapel() = {IDM_HOLE_MINIMIERTE};
     aktiviere_aktives();
 }

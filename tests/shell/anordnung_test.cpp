@@ -119,6 +119,32 @@ TEST_F(RahmenTest, SideBySideAndMinimiseAll) {
               r(0, bereich.oben + bereich.hoehe() / 2, bereich.breite(), bereich.hoehe() / 2));
 }
 
+// A window that was maximised (before it was minimised, or still is) is
+// restored to its normal size first, so that the stacking shows every window.
+TEST_F(RahmenTest, FetchMinimisedRestoresMaximisedWindowsBeforeStacking) {
+    starte();
+    const int a = oeffne("A.ZEB");
+    const int b = oeffne("B.ZEB");
+    const int c = oeffne("C.ZEB");
+    plattform::zeige_fenster(hwnd_von(a), plattform::ZM_MAXIMIERT);
+    plattform::zeige_fenster(hwnd_von(b), plattform::ZM_MAXIMIERT);
+    plattform::zeige_fenster(hwnd_von(b), plattform::ZM_MINIMIERT);
+    plattform::zeige_fenster(hwnd_von(c), plattform::ZM_MINIMIERT);
+    kopflos::pumpe();
+    befehl(IDM_HOLE_MINIMIERTE);
+    const rechteck bereich = plattform::text_bereich(rahmen_);
+    const int hoehe = bereich.hoehe() / 3;
+    int k = 0;
+    for (int id : {a, b, c}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(plattform::ist_minimiert(hwnd_von(id)));
+        EXPECT_FALSE(plattform::ist_maximiert(hwnd_von(id)));
+        EXPECT_EQ(plattform::fenster_rechteck(hwnd_von(id)),
+                  r(bereich.links, bereich.oben + k * hoehe, bereich.breite(), hoehe));
+        ++k;
+    }
+}
+
 TEST_F(RahmenTest, FetchMinimisedWithoutAnySaysSo) {
     starte();
     oeffne("A.ZEB");
