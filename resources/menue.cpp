@@ -266,7 +266,7 @@ menue_eintrag menue_dateneingabe() {
         punkt("Methode I : SPSS <--> Zebo: Datei-Import und -Export", IDM_SPSS_IMPORT_EXPORT),
         trenner(),
         punkt("Hilfe zur Dateneingabe", IDM_HILFE_DATENEINGABE),
-        punkt("Hilfe zu SPSS und Excel", IDM_HILFE_SPSS),
+        punkt("Hilfe zu Daten-Import, -Export", IDM_HILFE_SPSS),
     });
 }
 

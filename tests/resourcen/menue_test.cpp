@@ -157,6 +157,7 @@ const std::vector<menue_punkt> zitierte_texte = {
     {177, "Hole minimierte Fenster"},
     {10, "Hilfe"},
     {1388, "Wie man mit Zebo rechnet"},
+    {211, "Hilfe zu Daten-Import, -Export"},
 };
 
 TEST(Menue, ZitierteTexteStehenGenauSoImMenue) {
