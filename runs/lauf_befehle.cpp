@@ -181,6 +181,10 @@ void oeffne_kalkulator() {
 void lauf_rahmen_befehl(int befehl) {
     switch (befehl) {
         case IDM_RECHNE:
+            // F9 reaches here through the accelerator even while the run command is
+            // disabled (result and help windows): then it does nothing, like the menu.
+            if (plattform::menue_ist_aktiv(rahmen_fenster(), IDM_RECHNE)) rechne_aktives_fenster();
+            break;
         case IDM_KNOPF_RECHNE: rechne_aktives_fenster(); break;
         case IDM_PROG_PLATTE_RECHNEN: rechne_programm_datei(); break;
         case IDM_LETZT_PROG:

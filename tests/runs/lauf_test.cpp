@@ -33,6 +33,21 @@ TEST_F(RechneFenster, SpeichertStartetMitSiebenFeldernUndGibtBefehleFrei) {
     EXPECT_TRUE(lauf_offen());
 }
 
+// F9 is an accelerator: it reaches the run command also while the command is
+// disabled (a result or help window is active). Then nothing may start.
+TEST_F(RechneFenster, F9BeiGesperrtemRechenbefehlStartetNichts) {
+    protokoll_engine();
+    const int id = oeffne_programm("PROGS/A.zeb", {"#ZebP Test", "rechne"});
+    ASSERT_GE(id, 0);
+    tabelle().slots[id].lauf_art = 1;  // as a result window: its activation disables the command
+    lauf_befehl_aktivieren(false);
+    ASSERT_FALSE(plattform::menue_ist_aktiv(rahmen_, IDM_RECHNE));
+    const std::size_t dialoge_vorher = kopflos::gezeigte_dialoge().size();
+    befehl(IDM_RECHNE);
+    EXPECT_EQ(kopflos::gezeigte_dialoge().size(), dialoge_vorher);  // no name dialog, no save, no start
+    EXPECT_FALSE(lauf_offen());
+}
+
 TEST_F(RechneFenster, AnsiModusUndKurzprogrammInDenFeldern5Und6) {
     protokoll_engine();
     einstellungen().ansi_modus = true;
