@@ -129,8 +129,10 @@ void waehle_naechstes_fenster() {
 
 }  // namespace
 
+// Registering twice (a frame started again) keeps one entry.
 void bei_schliessen(schliess_beobachter f) {
-    if (f != nullptr) beobachter().push_back(f);
+    auto& l = beobachter();
+    if (f != nullptr && std::find(l.begin(), l.end(), f) == l.end()) l.push_back(f);
 }
 
 int close_window(int id) {

@@ -189,6 +189,20 @@ TEST_F(Fenster, ZeichnenZeigtDieSichtbarenZeilen) {
 
 // ------------------------------------------------------------------ closing
 
+// The frame registers its subsystems at every start; an observer registered
+// twice must still hear of a closing window once.
+int geschlossen_gemeldet = 0;
+void zaehle_schliessen(int) { ++geschlossen_gemeldet; }
+
+TEST_F(Fenster, SchliessBeobachterZweimalAngemeldetHoertEinmal) {
+    bei_schliessen(zaehle_schliessen);
+    bei_schliessen(zaehle_schliessen);
+    geschlossen_gemeldet = 0;
+    const int id = fenster_mit("a.zeb", {"x"});
+    close_window(id);
+    EXPECT_EQ(geschlossen_gemeldet, 1);
+}
+
 TEST_F(Fenster, GeaenderterTextFragtNeinBehaeltJaSchliesst) {
     const int id = fenster_mit("a.zeb", {"x"});
     tabelle().slots[id].geaendert = 1;
