@@ -38,7 +38,9 @@ TEST(Rueckmeldung, WhatTheBlockMeansAfterTheConverter) {
         SCOPED_TRACE(f.inhalt.value_or("<ohne NUL>"));
         const rueckmeldung r = werte_block_aus(f.modus, f.inhalt, f.modus == modus_zebosps ? start : "zebo");
         EXPECT_EQ(r.programm.has_value(), f.programm != nullptr);
-        if (f.programm) EXPECT_EQ(*r.programm, f.programm);
+        if (f.programm) {
+            EXPECT_EQ(*r.programm, f.programm);
+        }
         EXPECT_EQ(r.meldung == nullptr ? std::string() : r.meldung, f.meldung == nullptr ? std::string() : f.meldung);
     }
 }
