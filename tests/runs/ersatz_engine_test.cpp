@@ -22,6 +22,17 @@ TEST(ErsatzEngine, LiestDieSiebenFelder) {
         EXPECT_FALSE(ersatz::zerlege(falsch, a)) << falsch;
 }
 
+// Graph numbers have three columns: more graph keywords than that must not crash the engine.
+TEST(ErsatzEngine, TausendGrafikenWerdenBei999Begrenzt) {
+    ersatz::aufruf a;
+    ASSERT_TRUE(ersatz::zerlege("0/b+/b/P.ZEB+/b/P.ERG+9+0+1+1", a));
+    std::string programm = "#ZebP\r\n";
+    for (int i = 0; i < 1001; ++i) programm += "DEMO-GRAFIK\r\n";
+    const ersatz::ergebnis e = ersatz::rechne(a, programm);
+    EXPECT_NE(e.text.find("Grafik999"), std::string::npos);
+    EXPECT_EQ(e.text.find("Grafik1000"), std::string::npos);
+}
+
 TEST(ErsatzEngine, CodesUndZeilenDerVorfuehrworte) {
     ersatz::aufruf a;
     ASSERT_TRUE(ersatz::zerlege("0/b+/b/P.ZEB+/b/P.ERG+9+0+1+1", a));

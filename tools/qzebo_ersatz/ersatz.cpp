@@ -112,7 +112,8 @@ ergebnis rechne(const aufruf& a, const std::string& programm) {
             fehler = true;
         }
         if (z.find("DEMO-HILFE") != std::string::npos) aus.push_back(hilfe_knopf(zahl_nach(z, "DEMO-HILFE")));
-        if (z.find("DEMO-GRAFIK") != std::string::npos) grafik_block(aus, ++grafiken);
+        // Graph numbers fill three columns: the demo gives at most 999 graphs.
+        if (z.find("DEMO-GRAFIK") != std::string::npos && grafiken < 999) grafik_block(aus, ++grafiken);
         if (z.find("DEMO-STILL") != std::string::npos) still = true;
         if (z.find("DEMO-WARTE") != std::string::npos) e.warte_sekunden = zahl_nach(z, "DEMO-WARTE");
     }
