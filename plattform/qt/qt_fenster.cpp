@@ -29,7 +29,9 @@ haupt_fenster::haupt_fenster(hwnd h, bool ist_rahmen, unsigned stil, unsigned kl
                              QWidget* eltern)
     : QMainWindow(eltern), h_(h), mitte_(new QWidget(this)), menues_(h, this) {
     if (eltern) setWindowFlag(Qt::Window);  // top-level, transient for its owner
-    setFocusPolicy(Qt::StrongFocus);
+    // Never by a click: Qt gives a click on the menu, tool or status bar (which take
+    // no focus) to the first parent that does, and the text window would lose the keyboard.
+    setFocusPolicy(Qt::TabFocus);
     auto* spalte = new QVBoxLayout(mitte_);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);

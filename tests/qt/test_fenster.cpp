@@ -6,7 +6,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTest>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include "plattform/qt/qt_fenster.h"
 #include "tests/qt/qt_umgebung.h"
@@ -176,6 +178,26 @@ TEST_F(QtTest, FokuswechselZwischenTextfensternMeldetBeiden) {
         qobject_cast<QMdiSubWindow*>(qt().widget(b)));
     EXPECT_EQ(fokus(), b);
     EXPECT_EQ(von(a, N_FOKUS_VERLOREN).size(), 1u);
+}
+
+// A click on the frame's menu bar, tool bar or status bar must leave the
+// keyboard with the text window: after a menu command the user types on.
+TEST_F(QtTest, KlickAufRahmenleistenLaesstDenFokusImTextfenster) {
+    hwnd r = erzeuge_rahmen();
+    setze_menue(r, kleines_menue());
+    erzeuge_werkzeugleiste(r, 1230);
+    erzeuge_statusleiste(r, 1235, "Info zu Menü-Einträgen");
+    hwnd k = erzeuge_kind(r, "A", {0, 30, 300, 230});
+    verarbeite_ereignisse();
+    auto* f = qt().haupt(r);
+    ASSERT_EQ(f->focusWidget(), qt().client(k));
+
+    QWidget* leisten[] = {f->menuBar(), f->leiste(), f->findChild<QStatusBar*>()};
+    for (QWidget* w : leisten) {
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() - 2, w->height() / 2));
+        EXPECT_EQ(f->focusWidget(), qt().client(k)) << w->metaObject()->className();
+    }
+    EXPECT_EQ(fokus(), k);
 }
 
 TEST_F(QtTest, SchliessknopfFragtDieProzedur) {
