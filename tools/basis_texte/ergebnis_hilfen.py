@@ -55,7 +55,7 @@ for name, von, bis, thema in DATEIEN:
 
 DEMOS = {
     "DEMO1.ZEB": [
-        "#ZebPrg Vorführprogramm für die Ersatz-Engine",
+        "#ZebPrg   Vorführprogramm für die Ersatz-Engine",
         "; Die Ersatz-Engine rechnet nicht: sie gibt das Programm wieder und",
         "; erzeugt für die Schlüsselworte DEMO-... Warnungen, Fehler, Hilfe und Grafik.",
         "LIES DATEN",
@@ -66,13 +66,13 @@ DEMOS = {
         "DEMO-WARNUNG  (noch eine Warnung)",
     ],
     "DEMO2.ZEB": [
-        "#ZebPrg Vorführprogramm ohne Meldungen",
+        "#ZebPrg   Vorführprogramm ohne Meldungen",
         "; Die Ersatz-Engine meldet hier nichts: das Ergebnis wird geladen.",
         "LIES DATEN",
         "DEMO-HILFE 312",
     ],
     "DEMO3.ZEB": [
-        "#ZebPrg Vorführprogramm: Ergebnis nicht sofort laden",
+        "#ZebPrg   Vorführprogramm: Ergebnis nicht sofort laden",
         "; DEMO-STILL: die Ersatz-Engine meldet Code 111, der Rahmen kommt nur nach vorn.",
         "; Laden Sie das Ergebnis dann mit \"Lade abgestürztes oder nicht abgerufenes",
         "; Zebo-Ergebnis\". DEMO-WARTE 3 lässt die Engine 3 Sekunden rechnen.",
@@ -82,4 +82,7 @@ DEMOS = {
     ],
 }
 for name, zeilen in DEMOS.items():
+    # Characters 8 and 9 of a program header take the save mark of a run ("#ZebPrg *"):
+    # a title written there would be overwritten on disk.
+    assert zeilen[0][7:10] == "   ", (name, zeilen[0])
     schreibe(os.path.join(ziel, "PROGS", name), zeilen)
