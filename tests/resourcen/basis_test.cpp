@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(hilfe_fall{"ZEBOMENU.HLP", {0, 1, 2, 3, 4, 5}},
                       hilfe_fall{"EDMENU.HLP", {1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23}},
                       hilfe_fall{"ZEBO_ED.HLP", {1, 2, 3, 6, 7, 8, 17, 18, 19, 20, 23, 24, 25, 30, 31, 36, 37, 38, 39}},
-                      hilfe_fall{"HILFE1.HLP", {8, 9}}, hilfe_fall{"ANLEITUN.TXT", {1, 2}},
+                      hilfe_fall{"HILFE1.HLP", {6, 7, 8, 9, 10, 11}}, hilfe_fall{"ANLEITUN.TXT", {1, 2}},
                       hilfe_fall{"ANLEIT2.TXT", {1, 2}}, hilfe_fall{"GRAFHELP.HLP", {5, 6, 7, 8, 11, 12}}));
 
 // A header search by prefix ("#2" also matches "#20") still finds the right
@@ -138,6 +138,23 @@ TEST(Basis, LeereOrdnerHabenEinLiesmich) {
         EXPECT_FALSE(t.empty()) << o;
         EXPECT_FALSE(hat_utf8_folge(t)) << o;
     }
+}
+
+// A run saves a program with its save mark in characters 8 and 9 of the
+// header ("#ZebPrg *"); a delivered program with text there would lose it on
+// disk and, at the next load, in the window.
+TEST(Basis, VorfuehrprogrammeLassenPlatzFuerDieSicherungsmarke) {
+    int programme = 0;
+    for (const auto& eintrag : fs::directory_iterator(basis() / "PROGS")) {
+        if (eintrag.path().extension() != ".ZEB") continue;
+        bool sauber = false;
+        const auto z = zeilen(lies(eintrag.path()), sauber);
+        ASSERT_FALSE(z.empty()) << eintrag.path();
+        EXPECT_EQ(z[0].substr(0, 7), "#ZebPrg") << eintrag.path();
+        EXPECT_EQ(z[0].substr(7, 2), "  ") << eintrag.path() << ": " << z[0];
+        ++programme;
+    }
+    EXPECT_GE(programme, 3);
 }
 
 }  // namespace
