@@ -256,6 +256,33 @@ müssen alle Fenster geschlossen sein.
 }
 
 HILFE1 = {
+6: """NAME FÜR DAS PROGRAMM
+
+Bevor Zebo rechnet, speichert es den Text des aktiven Fensters in eine
+Programmdatei. Das Feld zeigt den vorgeschlagenen Namen:
+
+  - ein Programm wird unter seinem eigenen Namen gespeichert,
+  - eine Programm-Maske oder ein Beispielprogramm im Ordner des zuletzt
+    gerechneten Programms, mit der Endung .ZEB.
+
+Sie können den Namen ändern oder mit "Auswählen" eine Datei wählen.
+Die Ordner ZEBO_MSK und ZEBO_BSP sind nicht erlaubt: die Masken und
+Beispiele dort würden überschrieben. Speichern Sie in PROGS.
+
+"OK" speichert und rechnet, "Abbruch" rechnet nicht.
+""",
+7: """NAME FÜR DAS ERGEBNIS
+
+Die Ergebnisdatei bekommt den Namen des Programms mit der Endung .ERG.
+Zeigt schon ein Fenster eine Datei dieses Namens, schlägt Zebo .ERG_2,
+.ERG_3 usw. vor, damit das offene Ergebnis erhalten bleibt.
+
+Programm und Ergebnis dürfen nicht denselben Namen haben.
+
+"OK" startet die Rechnung. Zebo bleibt währenddessen benutzbar; ist die
+Rechnung fertig, erscheint das Ergebnis in einem neuen Fenster.
+"Abbruch" rechnet nicht.
+""",
 8: """DIE PROGRAMM-MASKEN
 
 Eine Programm-Maske ist ein fertiges ZEBO-Programm mit Lücken, die Sie
@@ -293,6 +320,22 @@ die Statuszeile, was er tut.
 
 Wenn Sie das Programm selbst ändern wollen, schalten Sie den Maskenmodus
 mit F4 aus.
+""",
+10: """NICHT SPEICHERN IN DEN ORDNERN DER ORIGINALE
+
+In den Ordnern ZEBO_MSK, ZEBO_BSP, ZEBO_RSC und TESTDAT liegen die
+mitgelieferten Masken, Beispiele, Hilfedateien und Testdaten. Wer dort
+speichert, überschreibt die Originale.
+
+Speichern Sie Ihre Programme und Ergebnisse im Ordner PROGS oder in einem
+eigenen Ordner. "Speichern" schreibt trotzdem in den geschützten Ordner,
+aber nicht, solange die Schreibsperre (Maskenmodus) eingeschaltet ist.
+""",
+11: """DATEIEN IN PROGS
+
+Der Ordner PROGS enthält Ihre eigenen Programme (.ZEB) und die Ergebnisse
+(.ERG). Die Vorführprogramme DEMO1.ZEB bis DEMO3.ZEB zeigen, wie ein
+Ergebnis mit Warnungen, Fehlern, Hilfe- und Grafikknöpfen aussieht.
 """,
 }
 
