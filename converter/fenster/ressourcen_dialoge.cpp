@@ -80,11 +80,12 @@ dialog_vorlage excel_dialog() {
 }
 
 dialog_vorlage info_dialog() {
-    dialog_vorlage d{IDD_INFO, "Info", 180, 80, {}, ""};
-    d.elemente = {statisch("ZEBOSPS", 10, 8, 160, IDC_INFO_NAME),
-                  statisch("ZEBO-Schnittstelle für SPSS", 10, 22, 160, IDC_INFO_ZEILE),
-                  statisch("SPSS-Dictionary und Excel-Text nach ZEBO", 10, 36, 160, IDC_INFO_DRITTE),
-                  standardknopf(IDC_OK, "OK", 60, 56, 60)};
+    // Wide enough for the third line in one line: a wrapped static loses its second line.
+    dialog_vorlage d{IDD_INFO, "Info", 230, 80, {}, ""};
+    d.elemente = {statisch("ZEBOSPS", 10, 8, 210, IDC_INFO_NAME),
+                  statisch("ZEBO-Schnittstelle für SPSS", 10, 22, 210, IDC_INFO_ZEILE),
+                  statisch("SPSS-Dictionary und Excel-Text nach ZEBO", 10, 36, 210, IDC_INFO_DRITTE),
+                  standardknopf(IDC_OK, "OK", 85, 56, 60)};
     return d;
 }
 

@@ -49,6 +49,27 @@ TEST(Vorlagen, SettingsDialogsCarryEveryControlWithItsText) {
     EXPECT_EQ(vorlage(IDD_NAMENSKORREKTUR)->titel, "Var./Auspraegungsnamen-Korrektur");
 }
 
+// Characters of a UTF-8 text (continuation bytes do not count).
+std::size_t utf8_zeichen(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// A dialog unit is a quarter of the average character width; a line of
+// capitals and long words needs about five units a character, or the static
+// text wraps and its second line is cut off.
+TEST(Vorlagen, AboutBoxLinesFitOnOneLine) {
+    const auto* d = vorlage(IDD_INFO);
+    ASSERT_NE(d, nullptr);
+    for (const auto& e : d->elemente) {
+        if (e.art != plattform::steuer_art::statisch) continue;
+        const int zeichen = static_cast<int>(utf8_zeichen(e.text));
+        EXPECT_GE(e.b, zeichen * 5) << e.text;
+        EXPECT_LE(e.x + e.b, d->b) << e.text;
+    }
+}
+
 class DialogTest : public ZebospsTest {
 protected:
     // The checked radio buttons and the number fields of the dialog shown last.
