@@ -155,6 +155,13 @@ void neue_groesse(hwnd h, lparam lp) {
     berechne_abgeleitete_werte();
     setze_scroll_bereich(h, ACHSE_V, 0, std::max(0, t.akt.letzte_zeile));
     setze_scroll_bereich(h, ACHSE_H, 0, t.zeilen_laenge);
+    // A window made smaller (arrangement, the user's resize) keeps the caret in
+    // sight: the view follows it, so typing never goes to a hidden line.
+    if (t.akt.sichtbare_zeilen > 0 && t.akt.sichtbare_spalten > 0) {
+        ansicht::zeige_zeile(t.akt.crs_zeile);
+        ansicht::zeige_cursor_spalte();
+        ansicht::setze_caret();
+    }
 }
 
 // Closing through the close box or the commands: unknown windows just go.

@@ -131,6 +131,32 @@ TEST_F(Rollen, CaretUndAnzeigeFolgenDemCursor) {
     EXPECT_EQ(cursor_anzeige_text(99999999, -1), "Z100000000  S  1");
 }
 
+// The arrangement makes the active window smaller: the view follows the
+// cursor, so that the caret stays on the line the user types into.
+TEST_F(Rollen, VerkleinertesFensterZeigtDieCursorzeileWeiter) {
+    oeffne(nummerierte_zeilen(30));
+    cursor(8, 60);
+    ansicht::setze_caret();
+    plattform::sende(h, N_GROESSE, 0, mache_lparam(4 + 40 * 8, 4 * 16));
+    EXPECT_EQ(akt().crs_zeile, 8);
+    EXPECT_EQ(akt().crs_spalte, 60);
+    EXPECT_LE(akt().oberste_zeile, 8);
+    EXPECT_GE(akt().letzte_sichtbare_zeile, 8);
+    EXPECT_GE(akt().crs_spalte, akt().linke_spalte - 1);
+    EXPECT_LE(akt().crs_spalte, akt().letzte_sichtbare_spalte - 1);
+    const auto& c = kopflos::caret();
+    EXPECT_GE(c.y, 0);
+    EXPECT_LT(c.y, 4 * 16);
+    EXPECT_GE(c.x, 4);
+    EXPECT_LT(c.x, 4 + 40 * 8);
+
+    // A minimised window (no client area) leaves the view as it is.
+    const auto vorher = akt().oberste_zeile;
+    plattform::sende(h, N_GROESSE, G_MINIMIERT, 0);
+    EXPECT_EQ(akt().oberste_zeile, vorher);
+    EXPECT_EQ(akt().crs_zeile, 8);
+}
+
 TEST_F(Rollen, AnzeigeKnopfZeigtZahlenInDerFarbeDesSchemas) {
     oeffne({"abc"});
     auto linien = std::make_shared<std::vector<std::string>>();
