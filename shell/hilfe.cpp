@@ -7,6 +7,7 @@
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
 #include "shell/basis.h"
+#include "shell/einstellungen.h"
 #include "shell/hilfe_datei.h"
 #include "shell/meldungen.h"
 #include "shell/rahmen.h"
@@ -105,7 +106,10 @@ void hilfe_im_fenster(const std::string& pfad, int erster, int zweiter) {
     const std::string vorspann_pfad = rsc_pfad("Vorspann.hlp");
     const auto vorspann = lies_textzeilen(vorspann_pfad);
     if (!vorspann) warnung("Finde nicht Datei\n" + vorspann_pfad);
-    const std::vector<std::string> vorspann_zeilen = vorspann ? *vorspann : std::vector<std::string>{};
+    std::vector<std::string> vorspann_zeilen = vorspann ? *vorspann : std::vector<std::string>{};
+    // The delivered preface is OEM text: in ANSI mode it must read like the piece behind it.
+    if (einstellungen().ansi_modus)
+        for (std::string& z : vorspann_zeilen) oem_nach_ansi(z);
 
     // The preface goes in front of the piece; a piece at line 0 gets it at the
     // top of the text and the cursor stays on line 0 (never on line -1).

@@ -2,6 +2,7 @@
 // the help window.
 #include "resources/befehle.h"
 #include "shell/anordnung.h"
+#include "shell/einstellungen.h"
 #include "shell/hilfe_datei.h"
 #include "tests/shell/rahmen_umgebung.h"
 
@@ -132,6 +133,21 @@ TEST_F(RahmenTest, HelpWindowGetsThePrefaceInFrontOfThePiece) {
         close_window(id);
         kopflos::pumpe();
     }
+}
+
+// In ANSI mode the delivered OEM preface is converted like the piece, so
+// that its umlauts read right in the help window.
+TEST_F(RahmenTest, HelpWindowInAnsiModeConvertsThePreface) {
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "Vorspann.hlp", {"Sie k\x94nnen ihn drucken", ""});
+    starte();
+    einstellungen().ansi_modus = true;
+    kopflos::antworte(plattform::ID_NEIN);  // "wurde er nicht in Zebo erzeugt ?" No: convert
+    zeige_hilfe("TEST.HLP", 1, 10, 2);
+    kopflos::pumpe();
+    const std::vector<std::string> erwartet{"Sie k\xF6nnen ihn drucken", "", "#1", "Erster Teil",
+                                            "mit \xFC" "berschrift"};
+    EXPECT_EQ(lies_zeilen(basis_ / "PROGS" / "ZeboHilfe.hlp"), erwartet);
 }
 
 TEST_F(RahmenTest, HelpWindowWithAllSlotsUsedLeavesTheUsersWindowsAlone) {
