@@ -9,23 +9,18 @@
 namespace plattform::qt {
 namespace {
 
-// "*.zeb;*.msk" → "*.zeb *.ZEB *.msk *.MSK": the workbench's files were named on a
-// platform that ignores letter case, so both spellings must be listed.
+// "*.wmf;*.emf" → "*.wmf *.emf", the form Qt reads (it matches ignoring letter case).
 QString muster_liste(const std::string& muster) {
     QStringList teile;
-    for (const QString& m : QString::fromStdString(muster).split(';', Qt::SkipEmptyParts)) {
-        const QString t = m.trimmed();
-        teile << t;
-        if (t.toUpper() != t) teile << t.toUpper();
-    }
+    for (const QString& m : QString::fromStdString(muster).split(';', Qt::SkipEmptyParts)) teile << m.trimmed();
     return teile.join(' ');
 }
 
-// Qt reads the patterns from the parentheses of the filter text.
+// Qt reads the patterns from the last parentheses of a filter; the dialog hides
+// that part (HideNameFilterDetails), so the user sees the workbench's own text.
 QStringList filter_texte(const std::vector<datei_filter>& filter) {
     QStringList l;
-    for (const auto& f : filter)
-        l << QString::fromStdString(f.text).remove('(').remove(')').trimmed() + " (" + muster_liste(f.muster) + ")";
+    for (const auto& f : filter) l << QString::fromStdString(f.text) + " (" + muster_liste(f.muster) + ")";
     return l;
 }
 
@@ -35,6 +30,7 @@ bool QtBackend::datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) {
     QFileDialog d(eltern_fuer(besitzer), QString::fromStdString(wahl.titel));
     d.setOption(QFileDialog::DontUseNativeDialog);
     d.setOption(QFileDialog::DontConfirmOverwrite);
+    d.setOption(QFileDialog::HideNameFilterDetails);
     d.setAcceptMode(wahl.speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(!wahl.speichern && wahl.muss_existieren ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const QStringList filter = filter_texte(wahl.filter);
