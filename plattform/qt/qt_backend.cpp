@@ -245,6 +245,7 @@ void QtBackend::fenster_zerstoeren(hwnd h) {
     }
     fokus_wechsel_ = false;
     fenster_.erase(h);
+    std::erase(fokus_folge_, h);
     if (rahmen != 0) {
         // Whatever Qt activated instead becomes the focus once the Parts are done.
         QTimer::singleShot(0, verbinder_.get(), [this, rahmen] { gleiche_fokus_ab(rahmen); });
@@ -283,6 +284,8 @@ void QtBackend::setze_fokus(hwnd h) {
     if (alt != h && alt != 0) sende(alt, N_FOKUS_VERLOREN, h);
     if (!ist_fenster(h)) return;  // the old window's answer may have closed it
     aktiviere_nativ(h);
+    std::erase(fokus_folge_, h);
+    fokus_folge_.push_back(h);
     if (alt != h) sende(h, N_FOKUS_ERHALTEN, ist_fenster(alt) ? alt : 0);
 }
 
@@ -293,11 +296,19 @@ void QtBackend::kind_aktiviert(QWidget* sub) {
     if (fokus() != k->handle()) setze_fokus(k->handle());
 }
 
+// After a text window closed, the window that was active before it gets the
+// focus (as the classic platform activates the next window in Z-order), not
+// whatever Qt's MDI area picked.
 void QtBackend::gleiche_fokus_ab(hwnd rahmen) {
     haupt_fenster* f = haupt(rahmen);
-    if (!f || !f->bereich()) return;
-    auto* k = qobject_cast<kind_fenster*>(f->bereich()->currentSubWindow());
-    if (k && k->handle() != 0 && ist_fenster(k->handle()) && fokus() == 0) setze_fokus(k->handle());
+    if (!f || !f->bereich() || fokus() != 0) return;
+    for (auto it = fokus_folge_.rbegin(); it != fokus_folge_.rend(); ++it) {
+        const eintrag* e = finde(*it);
+        if (e && e->kind && e->rahmen == rahmen && !e->kind->isHidden() && ist_fenster(*it)) {
+            setze_fokus(*it);
+            return;
+        }
+    }
 }
 
 hwnd QtBackend::aktives_kind(hwnd rahmen) {

@@ -158,6 +158,7 @@ private:
     std::unique_ptr<QObject> verbinder_;  // context of every connection to the backend
     hwnd caret_besitzer_ = 0;
     bool fokus_wechsel_ = false;  // our own activation: Qt's signals are no user action
+    std::vector<hwnd> fokus_folge_;  // windows in the order they got the focus, the latest last
     bool wecker_geplant_ = false;
     bool ende_wieder_gepostet_ = false;
     bool warte_cursor_an_ = false;

@@ -180,6 +180,25 @@ TEST_F(QtTest, FokuswechselZwischenTextfensternMeldetBeiden) {
     EXPECT_EQ(von(a, N_FOKUS_VERLOREN).size(), 1u);
 }
 
+// Closing the active text window gives the focus back to the one that was
+// active before it (a help window opened from a result returns to the result).
+TEST_F(QtTest, NachDemSchliessenKommtDasZuletztAktiveFenster) {
+    hwnd r = erzeuge_rahmen();
+    hwnd programm = erzeuge_kind(r, "P", {0, 30, 300, 230});
+    hwnd ergebnis = erzeuge_kind(r, "E", {50, 60, 350, 260});
+    setze_fokus(programm);
+    setze_fokus(ergebnis);
+    // The help display opens the help file, closes it, and opens the help piece.
+    hwnd zwischen = erzeuge_kind(r, "H1", {100, 90, 400, 290});
+    zerstoere_fenster(zwischen);
+    for (int i = 0; i < 5; ++i) verarbeite_ereignisse();
+    hwnd hilfe = erzeuge_kind(r, "H2", {100, 90, 400, 290});
+    ASSERT_EQ(fokus(), hilfe);
+    zerstoere_fenster(hilfe);
+    for (int i = 0; i < 5; ++i) verarbeite_ereignisse();
+    EXPECT_EQ(fokus(), ergebnis);
+}
+
 // A click on the frame's menu bar, tool bar or status bar must leave the
 // keyboard with the text window: after a menu command the user types on.
 TEST_F(QtTest, KlickAufRahmenleistenLaesstDenFokusImTextfenster) {
