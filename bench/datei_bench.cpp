@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/gemeinsam/kopfloser_rahmen.h"
 #include "plattform/kopflos/kopflos.h"
 #include "plattform/plattform.h"
 #include "shell/rahmen_zustand.h"
@@ -38,17 +39,7 @@ void richte_ein() {
     if (fertig) return;
     fertig = true;
     schreibe_quelle();
-    plattform::kopflos::installiere();
-    plattform::fenster_klasse k;
-    k.name = "ZEBO";
-    k.art = plattform::fenster_art::rahmen;
-    k.prozedur = plattform::standard_prozedur;
-    plattform::registriere_klasse(k);
-    plattform::registriere_klasse(zebo::text_fenster_klasse());
-    const int pos = plattform::STANDARD_POS;
-    zebo::rahmen_zustand().rahmen =
-        plattform::erzeuge_fenster("ZEBO", "ZEBO", plattform::WS_STANDARD, {pos, pos, pos, pos}, 0);
-    if (zebo::baue_tabellen(4, 120) != 1) std::abort();
+    if (!zebo::test::richte_kopflosen_rahmen_ein(4, 120)) std::abort();
 }
 
 int lade() {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "tests/gemeinsam/kopfloser_rahmen.h"
 #include "plattform/kopflos/kopflos.h"
 #include "plattform/plattform.h"
 #include "shell/rahmen.h"
@@ -18,20 +19,7 @@
 namespace {
 
 // A headless frame and tables of 8 windows with lines of 120 characters.
-bool richte_ein() {
-    plattform::kopflos::installiere();
-    zebo::rahmen_zuruecksetzen();
-    plattform::fenster_klasse rahmen;
-    rahmen.name = "ZEBO";
-    rahmen.art = plattform::fenster_art::rahmen;
-    rahmen.prozedur = plattform::standard_prozedur;
-    plattform::registriere_klasse(rahmen);
-    plattform::registriere_klasse(zebo::text_fenster_klasse());
-    const int pos = plattform::STANDARD_POS;
-    zebo::rahmen_zustand().rahmen =
-        plattform::erzeuge_fenster("ZEBO", "ZEBO V15", plattform::WS_STANDARD, {pos, pos, pos, pos}, 0);
-    return zebo::baue_tabellen(8, 120) == 1;
-}
+bool richte_ein() { return zebo::test::richte_kopflosen_rahmen_ein(8, 120); }
 
 double spitzen_rss_mb() {
     struct rusage r {};

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/gemeinsam/kopfloser_rahmen.h"
 #include "plattform/kopflos/kopflos.h"
 #include "plattform/plattform.h"
 #include "shell/rahmen.h"
@@ -20,17 +21,7 @@ constexpr int spalten = 80, zeilen = 50;
 
 // A headless frame with one window of `n` lines, its view in the middle of the text.
 hwnd fenster_mit(std::int64_t n) {
-    kopflos::installiere();
-    zebo::rahmen_zuruecksetzen();
-    fenster_klasse rahmen;
-    rahmen.name = "ZEBO";
-    rahmen.art = fenster_art::rahmen;
-    rahmen.prozedur = standard_prozedur;
-    registriere_klasse(rahmen);
-    registriere_klasse(zebo::text_fenster_klasse());
-    const int pos = STANDARD_POS;
-    zebo::rahmen_zustand().rahmen = erzeuge_fenster("ZEBO", "ZEBO V15", WS_STANDARD, {pos, pos, pos, pos}, 0);
-    if (zebo::baue_tabellen(8, 120) != 1) return 0;
+    if (!zebo::test::richte_kopflosen_rahmen_ein(8, 120)) return 0;
     const int id = zebo::oeffne_fenster("bench.zeb");
     const std::string text = "    Zeile mit einem kurzen Text, wie ein Programm ihn hat";
     zebo::tabelle().wachstums_faktor = n / zebo::zeilen_block + 1;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/gemeinsam/kopfloser_rahmen.h"
 #include "plattform/kopflos/kopflos.h"
 #include "plattform/plattform.h"
 #include "shell/rahmen_zustand.h"
@@ -22,17 +23,7 @@ constexpr int fenster_zahl = 2;
 constexpr int zeilen_laenge = 40;  // short lines, so that splits happen often
 
 int richte_ein() {
-    plattform::kopflos::installiere();
-    plattform::fenster_klasse k;
-    k.name = "ZEBO";
-    k.art = plattform::fenster_art::rahmen;
-    k.prozedur = plattform::standard_prozedur;
-    plattform::registriere_klasse(k);
-    plattform::registriere_klasse(zebo::text_fenster_klasse());
-    const int pos = plattform::STANDARD_POS;
-    zebo::rahmen_zustand().rahmen =
-        plattform::erzeuge_fenster("ZEBO", "ZEBO", plattform::WS_STANDARD, {pos, pos, pos, pos}, 0);
-    if (zebo::baue_tabellen(fenster_zahl, zeilen_laenge) != 1) std::abort();
+    if (!zebo::test::richte_kopflosen_rahmen_ein(fenster_zahl, zeilen_laenge)) std::abort();
     // The window stays open for all inputs; its lines go with the tables at exit.
     std::atexit([] { zebo::gib_tabellen_frei(); });
     return zebo::oeffne_fenster("/fuzz/eingabe.txt");
