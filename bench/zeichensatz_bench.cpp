@@ -1,6 +1,6 @@
 // Throughput of the code-page conversions over a large mixed text (German
 // prose with umlauts and box frames), reported as bytes per second.
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 
 #include <benchmark/benchmark.h>
 

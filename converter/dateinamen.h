@@ -10,6 +10,9 @@
 
 namespace zebo::konverter {
 
+// A chosen path does not fit the shared block or a path field.
+inline constexpr const char* text_name_zu_lang = "Der Dateiname ist zu lang (mehr als 255 Zeichen)";
+
 // The path without its extension (cut before the last "." of the last
 // component); a path without such a "." is returned whole.
 std::string ohne_endung(const std::string& pfad);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "runs/befehlszeile.h"
 
-#include "shell/basis.h"
+#include "dienste/basis.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {

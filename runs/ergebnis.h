@@ -16,6 +16,8 @@ void lade_ergebnis(int nummer);
 zeilen_stueck& markiertes_zeilen_stueck();
 // Forgets what belongs to a closed window.
 void ergebnis_fenster_geschlossen(int id);
+// Forgets where the error jump stands (a fresh start).
+void fehler_sprung_zuruecksetzen();
 
 // The jump to the next "* Fehler", "* FEHLER" or "* WARNUNG" line of window
 // id, from line `ab` (the first jump) or after the last hit. Returns the line

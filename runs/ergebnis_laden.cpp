@@ -8,8 +8,9 @@
 #include "runs/ergebnis.h"
 #include "runs/lauf.h"
 #include "runs/lauf_zustand.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "dienste/menue_zustand.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 

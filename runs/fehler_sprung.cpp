@@ -8,7 +8,7 @@
 #include "resources/befehle.h"
 #include "runs/ergebnis.h"
 #include "runs/lauf.h"
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/ansicht.h"
 #include "textwin/fenster_tabelle.h"
 
@@ -109,6 +109,8 @@ std::int64_t springe_zu_fehler(int id, bool vom_anfang, bool melden) {
     z.spalte = -1;
     return suche_ab(id, 0, 0);
 }
+
+void fehler_sprung_zuruecksetzen() { zustand() = sprung_zustand{}; }
 
 int lauf_text_befehl(int id, int befehl) {
     if (befehl != IDM_WIEDERHOLE || !ist_offen(id) || !ist_art(id, TextKind::ergebnis)) return 0;

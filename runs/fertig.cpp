@@ -4,7 +4,7 @@
 #include "runs/ergebnis.h"
 #include "runs/lauf.h"
 #include "runs/lauf_zustand.h"
-#include "shell/rahmen.h"
+#include "dienste/rahmen_dienste.h"
 
 namespace zebo {
 

@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "runs/ergebnis.h"
-#include "shell/basis.h"
-#include "shell/einstellungen.h"
-#include "shell/hilfe_datei.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/basis.h"
+#include "dienste/einstellungen.h"
+#include "dienste/hilfe_datei.h"
+#include "dienste/meldungen.h"
+#include "textwin/heap_pruefung.h"
 #include "textwin/ansicht.h"
 #include "textwin/fenster_tabelle.h"
 

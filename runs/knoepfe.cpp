@@ -4,14 +4,15 @@
 #include <cctype>
 #include <string_view>
 
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "resources/befehle.h"
 #include "runs/ergebnis.h"
 #include "runs/lauf.h"
 #include "runs/lauf_zustand.h"
-#include "shell/einstellungen.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/einstellungen.h"
+#include "dienste/meldungen.h"
+#include "dienste/teile.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -82,13 +83,12 @@ bool oeffne_grafik(int id, std::int64_t zeile) {
         warnung("KeinGrafik-Fenster mehr frei");
         return true;
     }
-    const auto& oeffnen = lauf_haken_von_masken().grafik_oeffnen;
-    if (!oeffnen) {
+    if (!teile::hat_grafik_oeffnen()) {
         warnung("Das Grafik-Fenster ist in dieser Version noch nicht vorhanden\n"
                 "Die Grafik kann noch nicht angezeigt werden");
         return true;
     }
-    if (oeffnen(id, static_cast<int>(zeile))) ++z.grafik_fenster;
+    if (teile::grafik_oeffnen(id, static_cast<int>(zeile))) ++z.grafik_fenster;
     return true;
 }
 

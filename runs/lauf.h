@@ -10,7 +10,8 @@
 
 namespace zebo {
 
-// Registers the run commands and the completion message with the frame.
+// Registers the run commands, the completion message and the result windows'
+// hooks in the plug-in registry.
 void lauf_anmelden();
 
 // The frame commands 20/217, 19, 30/218, 21, 36 and 226.
@@ -45,19 +46,6 @@ void bereite_ergebnis_vor(int id);
 // `zurueck_speichern`) the save back to its file.
 void nach_ergebnis_laden(int id, bool doppelt, bool zurueck_speichern);
 
-// ---------------------------------------------------------- mask-mode hooks
-// Filled in by the program masks; until then a run goes on without them.
-struct lauf_haken {
-    // Applies the option boxes of a short program in window id to its text.
-    std::function<void(int id)> kurzprogramm_optionen;
-    // The data number of the short program in window id (characters 11 and
-    // 12 of line 1 looked up); -1 when none is given or found.
-    std::function<int(int id)> daten_nummer;
-    // Opens a graphics window owned by text window id for the graph whose
-    // button is on line `zeile`; false when it could not be opened.
-    std::function<bool(int id, int zeile)> grafik_oeffnen;
-};
-lauf_haken& lauf_haken_von_masken();
 // A graphics window opened through grafik_oeffnen has closed (at most 9 are open).
 void grafik_fenster_geschlossen();
 

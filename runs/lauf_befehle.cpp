@@ -8,10 +8,10 @@
 #include "runs/lauf_start.h"
 #include "runs/lauf_zustand.h"
 #include "runs/ergebnis.h"
-#include "shell/andere_teile.h"
-#include "shell/basis.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/teile.h"
+#include "dienste/basis.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 
@@ -54,8 +54,7 @@ bool frage_namen(int id, lauf_plan& p) {
         p.programm = ohne_endung(ordner + name_von(s.dateiname)) + ".ZEB";
     }
     // A short program is normally in mask mode: its option boxes go into the text in either mode.
-    if (ist_kurzprogramm(id) && lauf_haken_von_masken().kurzprogramm_optionen)
-        lauf_haken_von_masken().kurzprogramm_optionen(id);
+    if (ist_kurzprogramm(id) && teile::hat_kurzprogramm_optionen()) teile::kurzprogramm_optionen(id);
     if (!frage_programm_name(p.programm, dialog_text(id))) return false;
     p.ergebnis = ergebnis_vorschlag(p.programm);
     return frage_ergebnis_name(p.ergebnis);
@@ -197,15 +196,28 @@ void lauf_rahmen_befehl(int befehl) {
 }
 
 void lauf_anmelden() {
-    setze_teil_handler(teil::lauf, lauf_rahmen_befehl);
-    setze_fertig_handler(lauf_fertig_nachricht);
-    bei_schliessen(kalkulator_geschlossen);
-    bei_schliessen(ergebnis_fenster_geschlossen);
-}
-
-lauf_haken& lauf_haken_von_masken() {
-    static lauf_haken h;
-    return h;
+    teil t;
+    t.name = "lauf";
+    t.rahmen_befehle = {IDM_RECHNE,           IDM_KNOPF_RECHNE, IDM_PROG_PLATTE_RECHNEN, IDM_LETZT_PROG,
+                        IDM_KNOPF_LETZT_PROG, IDM_LADE_ERGEBNIS, IDM_KALKULATOR,         IDM_KNOPF_ZEIGE_DATEN};
+    t.rahmen_befehl = lauf_rahmen_befehl;
+    t.rahmen_nachrichten = {{"ZeboFertig", [](plattform::hwnd, plattform::wparam wp, plattform::lparam lp) {
+                                 lauf_fertig_nachricht(wp, lp);
+                             }}};
+    t.text_nachrichten = {{"ZeboGrafikFertig", [](plattform::hwnd h, plattform::wparam wp, plattform::lparam) {
+                               setze_grafik_ein(fenster_id(h), static_cast<int>(wp));
+                           }}};
+    t.text_befehl = [](int id, int befehl) { return lauf_text_befehl(id, befehl) != 0; };
+    t.klick = ergebnis_klick;
+    t.schliessen = [](int id) {
+        kalkulator_geschlossen(id);
+        ergebnis_fenster_geschlossen(id);
+    };
+    t.zuruecksetzen = [] {
+        lauf_zuruecksetzen();
+        fehler_sprung_zuruecksetzen();
+    };
+    melde_teil_an(std::move(t));
 }
 
 }  // namespace zebo

@@ -2,8 +2,9 @@
 
 #include "resources/ids_lauf.h"
 #include "resources/resourcen.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 
 namespace zebo {

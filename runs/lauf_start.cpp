@@ -5,11 +5,11 @@
 #include "runs/befehlszeile.h"
 #include "runs/lauf.h"
 #include "runs/lauf_zustand.h"
-#include "shell/basis.h"
-#include "shell/einstellungen.h"
-#include "shell/geteilter_speicher.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/basis.h"
+#include "dienste/einstellungen.h"
+#include "dienste/geteilter_speicher.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
 
 namespace zebo {
 

@@ -7,9 +7,11 @@
 #include "runs/ergebnis.h"
 #include "runs/lauf.h"
 #include "runs/lauf_zustand.h"
-#include "shell/geteilter_speicher.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/geteilter_speicher.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "dienste/teile.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -23,8 +25,7 @@ constexpr int alle_variablen = 255;
 int daten_nummer_von(int id) {
     // Characters 11 and 12 of line 1 carry it.
     if (letztpos_von(id, 0) < 10 || zeichen_an(id, 0, 11) == ' ') return -1;
-    const auto& suche = lauf_haken_von_masken().daten_nummer;
-    return suche ? suche(id) : -1;
+    return teile::daten_nummer(id);
 }
 
 void frage_speicher() {

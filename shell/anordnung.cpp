@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "resources/befehle.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -12,11 +12,6 @@ namespace zebo {
 using plattform::rechteck;
 
 namespace {
-
-std::vector<int>& stapel() {
-    static std::vector<int> s{0};
-    return s;
-}
 
 rechteck lage(int links, int oben, int breite, int hoehe) {
     return rechteck{links, oben, links + breite, oben + hoehe};
@@ -97,7 +92,7 @@ void hole_minimierte() {
             plattform::zeige_fenster(hwnd_von(ids[i]), plattform::ZM_WIEDERHERSTELLEN);
         plattform::bewege_fenster(hwnd_von(ids[i]), lagen[i]);
     }
-    stapel() = {IDM_HOLE_MINIMIERTE};
+    anordnung_neu(IDM_HOLE_MINIMIERTE);
     aktiviere_aktives();
 }
 
@@ -108,7 +103,7 @@ void fuelle_bereich() {
     if (plattform::ist_minimiert(h) || plattform::ist_maximiert(h))
         plattform::zeige_fenster(h, plattform::ZM_WIEDERHERSTELLEN);
     plattform::bewege_fenster(h, aktuelle_anordnungs_masse().bereich);
-    stapel().back() = 0;
+    anordnung_oben_setzen(0);
     aktiviere_aktives();
 }
 
@@ -188,31 +183,11 @@ void ordne_fenster_an(int befehl, int quelle) {
         plattform::bewege_fenster(h, lagen[i]);
         if (art == IDM_ALLE_MINIMIEREN) plattform::zeige_fenster(h, plattform::ZM_MINIMIERT);
     }
-    stapel() = {art == IDM_ALLE_MINIMIEREN ? 0 : art};
+    anordnung_neu(art == IDM_ALLE_MINIMIEREN ? 0 : art);
     if (art == IDM_ALLE_MINIMIEREN) return;
     aktiviere_aktives();
     if (art == IDM_UEBERLAPPEND && !von_der_leiste(befehl, quelle) && aktives_id() >= 0)
         maus_auf_titel(plattform::fenster_rechteck(hwnd_von(aktives_id())));
 }
-
-// ------------------------------------------------------------------ stack
-
-void anordnung_push(int befehl) { stapel().push_back(befehl); }
-
-int anordnung_oben() { return stapel().back(); }
-
-void anordnung_nach_schliessen() {
-    if (stapel().size() > 1) stapel().pop_back();
-    int oben = stapel().back();
-    if (oben == 0 || !rahmen_fenster()) return;
-    // After "Hole minimierte Fenster" nothing is minimised any more: re-stacking
-    // the windows is "Untereinander" (without the "keine minimierten" message).
-    if (oben == IDM_HOLE_MINIMIERTE) oben = IDM_UNTEREINANDER;
-    plattform::poste(rahmen_fenster(), plattform::N_BEFEHL, plattform::befehl_wparam(oben, plattform::Q_MENUE));
-}
-
-const std::vector<int>& anordnungs_stapel() { return stapel(); }
-
-void anordnung_zuruecksetzen() { stapel() = {0}; }
 
 }  // namespace zebo

@@ -31,8 +31,5 @@ std::vector<plattform::rechteck> berechne_anordnung(int art, int k, bool reserve
 void ordne_fenster_an(int befehl, int quelle);
 bool ist_anordnungs_befehl(int befehl);
 
-// The whole stack, bottom first (tests).
-const std::vector<int>& anordnungs_stapel();
-void anordnung_zuruecksetzen();
 
 }  // namespace zebo

@@ -1,7 +1,7 @@
 // The exit confirmation: names the first window with unsaved changes.
 #include <string>
 
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "shell/rahmen.h"
 #include "shell/rahmen_zustand.h"
 #include "textwin/fenster_tabelle.h"

@@ -7,10 +7,11 @@
 #include "plattform/os.h"
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
-#include "shell/andere_teile.h"
 #include "shell/anordnung.h"
-#include "shell/basis.h"
-#include "shell/meldungen.h"
+#include "dienste/basis.h"
+#include "dienste/meldungen.h"
+#include "dienste/teile.h"
+#include "textwin/hilfe_anzeige.h"
 #include "shell/rahmen.h"
 #include "shell/rahmen_zustand.h"
 #include "textwin/datei.h"
@@ -148,17 +149,17 @@ ergebnis behandle(int befehl, int quelle) {
                 warnung(suchen_aktiv_text);
                 return ergebnis::erledigt;
             }
-            datei_befehl(befehl);
+            teile::rahmen_befehl(befehl);
             return ergebnis::erledigt;
         case IDM_NEUE_DATEI:
         case IDM_KNOPF_NEU:
         case IDM_DATEI_PLATTE_UMBENENNEN:
-        case IDM_DATEI_PLATTE_LOESCHEN: datei_befehl(befehl); return ergebnis::erledigt;
+        case IDM_DATEI_PLATTE_LOESCHEN: teile::rahmen_befehl(befehl); return ergebnis::erledigt;
         case IDM_KNOPF_SPEICHERN: an_aktives_fenster(IDM_SPEICHERN, quelle); return ergebnis::ohne_aktivieren;
         case IDM_ASCII_CODE:
         case IDM_ANSI_CODE:
         case IDM_EINSTELLUNGEN:
-        case IDM_PFADE_ANPASSEN: einstellungs_befehl(befehl); return ergebnis::erledigt;
+        case IDM_PFADE_ANPASSEN: teile::rahmen_befehl(befehl); return ergebnis::erledigt;
         case IDM_VERLASSEN: beenden_bestaetigen(); return ergebnis::ohne_aktivieren;
         case IDM_UEBER_ZEBO: besitzer_warnung(rahmen_fenster(), ueber_zebo_text); return ergebnis::erledigt;
         case IDM_SUCHEN_DATEI:
@@ -178,8 +179,8 @@ ergebnis behandle(int befehl, int quelle) {
         case IDM_TAFELWERTE:
         case IDM_KNOPF_TAFELWERT:
         case IDM_DATA_MINING:
-        case IDM_KNOPF_DATA_MINING: katalog_befehl(befehl); return ergebnis::erledigt;
-        case IDM_KNOPF_GRAFIK: grafik_befehl(befehl); return ergebnis::erledigt;
+        case IDM_KNOPF_DATA_MINING: teile::rahmen_befehl(befehl); return ergebnis::erledigt;
+        case IDM_KNOPF_GRAFIK: teile::rahmen_befehl(befehl); return ergebnis::erledigt;
         case IDM_RECHNE:
         case IDM_KNOPF_RECHNE:
         case IDM_PROG_PLATTE_RECHNEN:
@@ -187,14 +188,14 @@ ergebnis behandle(int befehl, int quelle) {
         case IDM_KNOPF_LETZT_PROG:
         case IDM_LADE_ERGEBNIS:
         case IDM_KALKULATOR:
-        case IDM_KNOPF_ZEIGE_DATEN: lauf_befehl(befehl); return ergebnis::erledigt;
+        case IDM_KNOPF_ZEIGE_DATEN: teile::rahmen_befehl(befehl); return ergebnis::erledigt;
         case IDM_EMK_ANLEGEN:
         case IDM_EMK_LADEN:
-        case IDM_DATEN_BEA: dateneingabe_befehl(befehl); return ergebnis::erledigt;
+        case IDM_DATEN_BEA: teile::rahmen_befehl(befehl); return ergebnis::erledigt;
         case IDM_TEMSAT: starte_dateneingabe_programm("Temsat"); return ergebnis::erledigt;
         case IDM_TEMRIN: starte_dateneingabe_programm("Temrin"); return ergebnis::erledigt;
         case IDM_SPSS_EXCEL_NACH_ZEBO:
-        case IDM_SPSS_IMPORT_EXPORT: konverter_befehl(befehl); return ergebnis::erledigt;
+        case IDM_SPSS_IMPORT_EXPORT: teile::rahmen_befehl(befehl); return ergebnis::erledigt;
         case IDM_TABELLEN_RAHMEN: schalte_tabellen_rahmen(); return ergebnis::erledigt;
         case IDM_HILFE: hilfe_wahl(); return ergebnis::ohne_aktivieren;
         default: break;

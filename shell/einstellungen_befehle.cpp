@@ -4,9 +4,9 @@
 #include "shell/einstellungen_befehle.h"
 
 #include "resources/befehle.h"
-#include "shell/andere_teile.h"
-#include "shell/einstellungen.h"
-#include "shell/farben.h"
+#include "dienste/teile.h"
+#include "dienste/einstellungen.h"
+#include "dienste/farben.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -30,7 +30,14 @@ void alle_neu_zeichnen() {
 
 }  // namespace
 
-void einstellungen_anmelden() { setze_teil_handler(teil::einstellungen, frame_befehl); }
+void einstellungen_anmelden() {
+    teil t;
+    t.name = "einstellungen";
+    t.rahmen_befehle = {IDM_ASCII_CODE, IDM_ANSI_CODE, IDM_EINSTELLUNGEN, IDM_PFADE_ANPASSEN};
+    t.rahmen_befehl = frame_befehl;
+    t.text_befehl = [](int id, int befehl) { return einstellungs_text_befehl(id, befehl) != 0; };
+    melde_teil_an(std::move(t));
+}
 
 int einstellungs_text_befehl(int id, int befehl) {
     if (befehl != IDM_FARBE_FENSTER && befehl != IDM_FARBE_MASKE) return 0;

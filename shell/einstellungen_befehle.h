@@ -4,7 +4,8 @@
 
 namespace zebo {
 
-// Registers the frame's settings commands 204, 48, 49 and 169.
+// Registers the frame's settings commands 204, 48, 49 and 169 and the text
+// commands 202 and 203.
 void einstellungen_anmelden();
 
 // 204: the settings dialog.

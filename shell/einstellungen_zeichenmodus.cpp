@@ -3,9 +3,10 @@
 // the code page of files and the text font; it can only change while no text
 // window is open.
 #include "resources/befehle.h"
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 #include "shell/einstellungen_befehle.h"
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
+#include "textwin/hilfe_anzeige.h"
 #include "shell/rahmen.h"
 #include "textwin/fenster_tabelle.h"
 

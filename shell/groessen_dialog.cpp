@@ -7,8 +7,9 @@
 #include "plattform/plattform.h"
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 #include "shell/rahmen.h"
+#include "textwin/hilfe_anzeige.h"
 
 namespace zebo {
 

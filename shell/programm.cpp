@@ -5,7 +5,7 @@
 #include "resources/resourcen.h"
 #include "shell/rahmen.h"
 #include "shell/teile_anmelden.h"
-#include "textwin/text_fenster.h"
+#include "dienste/teile.h"
 
 namespace zebo {
 
@@ -13,21 +13,27 @@ using namespace plattform;
 
 namespace {
 
+// The graphics window is a later subsystem; until one registers its class,
+// the class stands with the default procedure.
+fenster_klasse grafik_platzhalter_klasse() {
+    return {"ZEBO.Grafik", standard_prozedur, KS_NEU_ZEICHNEN | KS_DOPPELKLICK, 2, fenster_art::eigenstaendig, 0,
+            MENUE_GRAFIK};
+}
+
+// The frame's class and every class the parts registered. A class that exists
+// already (an earlier instance) is simply kept.
 void registriere_klassen() {
-    // A class that exists already (an earlier instance) is simply kept.
     registriere_klasse({"ZEBO", rahmen_prozedur, KS_NEU_ZEICHNEN, 0, fenster_art::rahmen, BMP_ICON, MENUE_RAHMEN});
-    registriere_klasse({"ZEBO.Child", text_fenster_prozedur, KS_NEU_ZEICHNEN | KS_DOPPELKLICK, 2,
-                        fenster_art::text_kind, 0, 0});
-    // The graphics window is a later subsystem; until then its class stands with the default procedure.
-    registriere_klasse({"ZEBO.Grafik", standard_prozedur, KS_NEU_ZEICHNEN | KS_DOPPELKLICK, 2,
-                        fenster_art::eigenstaendig, 0, MENUE_GRAFIK});
+    for (const teil& t : angemeldete_teile())
+        for (const fenster_klasse& k : t.klassen) registriere_klasse(k);
+    registriere_klasse(grafik_platzhalter_klasse());
 }
 
 }  // namespace
 
 hwnd starte_rahmen() {
-    registriere_klassen();
     melde_teile_an();
+    registriere_klassen();
     const hwnd rahmen = erzeuge_fenster("ZEBO", "ZEBO V15", WS_STANDARD,
                                         rechteck{STANDARD_POS, STANDARD_POS, STANDARD_POS, STANDARD_POS}, 0);
     if (!rahmen) return 0;

@@ -7,25 +7,24 @@
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
 #include "shell/anordnung.h"
-#include "shell/andere_teile.h"
-#include "shell/basis.h"
-#include "shell/einstellungen.h"
-#include "shell/farben.h"
-#include "shell/geteilter_speicher.h"
+#include "dienste/basis.h"
+#include "dienste/einstellungen.h"
+#include "dienste/farben.h"
+#include "dienste/geteilter_speicher.h"
 #include "shell/groessen_dialog.h"
-#include "shell/meldungen.h"
-#include "shell/menue_zustand.h"
+#include "dienste/meldungen.h"
+#include "textwin/hilfe_anzeige.h"
+#include "dienste/menue_zustand.h"
+#include "dienste/teile.h"
 #include "shell/rahmen.h"
 #include "shell/rahmen_zustand.h"
+#include "shell/teile_anmelden.h"
 #include "shell/werkzeugleiste.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
 
 using namespace plattform;
-
-int alte_plattform = 0;
-bool ersetzen_ueber_dateien = false;
 
 namespace {
 
@@ -35,7 +34,7 @@ const char* const status_start_text = "Info zu Menü-Einträgen";
 
 void start_sequenz(hwnd h) {
     RahmenZustand& z = rahmen_zustand();
-    z.rahmen = h;
+    setze_rahmen_fenster(h);
     setze_basis_ordner(aktuelles_verzeichnis());
     standard_programm_pfad() = basis_ordner() + "/PROGS/XXX.ZEB";
     z.groessen_dialog_noetig = !lies_einstellungen();
@@ -154,15 +153,9 @@ void menue_auswahl(hwnd h, int befehl) {
     statusleiste_text(h, befehl == 0 ? std::string(status_start_text) : res::text(befehl));
 }
 
-void hilfe_zum_dialog() {
-    if (!suche_ueber_dateien_aktiv) zeige_hilfe("ZEBO_ED.HLP", 2, 3, 0);
-    else if (ersetzen_ueber_dateien) zeige_hilfe("ZEBO_ED.HLP", 20, 17, 0);
-    else zeige_hilfe("ZEBO_ED.HLP", 17, 19, 0);
-}
-
 void zerstoert() {
     schliesse_zebomem();
-    rahmen_zustand().rahmen = 0;
+    setze_rahmen_fenster(0);
     poste_ende(0);
 }
 
@@ -171,13 +164,6 @@ void zerstoert() {
 RahmenZustand& rahmen_zustand() {
     static RahmenZustand z;
     return z;
-}
-
-hwnd rahmen_fenster() { return rahmen_zustand().rahmen; }
-
-bool tabellen_rahmen_an() {
-    const hwnd h = rahmen_fenster();
-    return h && menue_hat_haken(h, IDM_TABELLEN_RAHMEN);
 }
 
 lresult rahmen_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp) {
@@ -203,21 +189,18 @@ lresult rahmen_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp) {
         hilfe_zum_dialog();
         return 0;
     }
-    if (msg >= N_REGISTRIERT && msg == z.nachricht_zebo_fertig) {
-        lauf_fertig(wp, lp);
-        return 0;
-    }
+    if (teile::rahmen_nachricht(h, msg, wp, lp)) return 0;
     return standard_prozedur(h, msg, wp, lp);
 }
 
 void rahmen_zuruecksetzen() {
     rahmen_zustand() = RahmenZustand{};
-    alte_plattform = 0;
-    ersetzen_ueber_dateien = false;
-    anordnung_zuruecksetzen();
+    melde_teile_an();
+    teile::zuruecksetzen();
+    rahmen_dienste_zuruecksetzen();
     einstellungen_zuruecksetzen();
+    farben::waehle_schema(0);
     schliesse_geteilte_speicher();
-    gib_tabellen_frei();
 }
 
 }  // namespace zebo

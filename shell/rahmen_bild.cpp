@@ -3,7 +3,7 @@
 #include "plattform/plattform.h"
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
-#include "shell/farben.h"
+#include "dienste/farben.h"
 #include "shell/rahmen.h"
 #include "shell/rahmen_zustand.h"
 #include "textwin/fenster_tabelle.h"

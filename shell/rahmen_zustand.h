@@ -6,7 +6,6 @@
 namespace zebo {
 
 struct RahmenZustand {
-    plattform::hwnd rahmen = 0;
     bool erste_groesse_erledigt = false;     // steps 10 to 13 have run
     bool erste_maximierung_erledigt = false; // the start dialog has been offered
     bool leiste_da = false;

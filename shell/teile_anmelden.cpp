@@ -1,21 +1,20 @@
-// Each subsystem that owns frame commands registers its handler here (one
-// line per subsystem), so the frame's dispatch stays free of their details.
+// The one place where zebo's subsystems join: each registers its record in
+// the plug-in registry. The order is the order of the hooks: the text windows
+// first, then the parts that answer clicks before the ones after them.
 #include "shell/teile_anmelden.h"
 
 #include "converter/zebo_seite/konverter_bruecke.h"
-
-#include "textwin/datei.h"
-
-#include "shell/einstellungen_befehle.h"
 #include "runs/lauf.h"
+#include "shell/einstellungen_befehle.h"
+#include "textwin/anmeldung.h"
 
 namespace zebo {
 
 void melde_teile_an() {
-    konverter_anmelden();
-    datei_anmelden();
+    textwin_anmelden();
     einstellungen_anmelden();
     lauf_anmelden();
+    konverter_anmelden();
 }
 
 }  // namespace zebo

@@ -1,9 +1,9 @@
-// Plugs the subsystems' command handlers into the frame's dispatch.
+// Registers zebo's subsystems in the plug-in registry (dienste/teile.h).
 #pragma once
 
 namespace zebo {
 
-// Called once by the program entry before the frame is created.
+// Called at the frame's start and by its reset; registering again replaces.
 void melde_teile_an();
 
 }  // namespace zebo

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "resources/befehle.h"
-#include "shell/farben.h"
-#include "shell/rahmen.h"
+#include "dienste/farben.h"
+#include "dienste/rahmen_dienste.h"
 #include "textwin/ansicht.h"
 #include "textwin/text_fenster.h"
 

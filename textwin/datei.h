@@ -85,7 +85,5 @@ int fuege_datei_ein(const std::string& pfad);
 int datei_text_befehl(int id, int befehl);
 // The frame commands 52/227, 50/228, 60, 61.
 void datei_rahmen_befehl(int befehl);
-// Registers the frame commands with the frame.
-void datei_anmelden();
 
 }  // namespace zebo

@@ -8,12 +8,11 @@
 
 #include <cerrno>
 
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "resources/befehle.h"
-#include "shell/andere_teile.h"
-#include "shell/einstellungen.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/einstellungen.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
 
@@ -192,7 +191,5 @@ void datei_rahmen_befehl(int befehl) {
         default: break;
     }
 }
-
-void datei_anmelden() { setze_teil_handler(teil::datei, datei_rahmen_befehl); }
 
 }  // namespace zebo

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 

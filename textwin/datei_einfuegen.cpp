@@ -2,9 +2,9 @@
 // active window and then moved behind the cursor line.
 #include <unistd.h>
 
-#include "editing/zeichensatz.h"
-#include "shell/einstellungen.h"
-#include "shell/meldungen.h"
+#include "zeichensatz/zeichensatz.h"
+#include "dienste/einstellungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
 

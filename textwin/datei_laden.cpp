@@ -9,9 +9,10 @@
 
 #include "resources/ids_datei.h"
 #include "resources/resourcen.h"
-#include "shell/basis.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/basis.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
 

@@ -1,6 +1,6 @@
 // The input fields of a mask text, collected when the mask is loaded: each
 // "[" opens a field, each "]" closes it; at most 200 fields.
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
 

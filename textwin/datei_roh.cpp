@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/datei_intern.h"
 
 namespace zebo::datei_intern {

@@ -16,11 +16,12 @@
 #include <optional>
 #include <vector>
 
-#include "editing/zeichensatz.h"
-#include "shell/basis.h"
-#include "shell/einstellungen.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "zeichensatz/zeichensatz.h"
+#include "dienste/basis.h"
+#include "dienste/einstellungen.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
 

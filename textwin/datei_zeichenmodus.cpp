@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "editing/zeichensatz.h"
-#include "shell/basis.h"
-#include "shell/einstellungen.h"
-#include "shell/meldungen.h"
+#include "zeichensatz/zeichensatz.h"
+#include "dienste/basis.h"
+#include "dienste/einstellungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/datei_intern.h"
 
 namespace zebo::datei_intern {

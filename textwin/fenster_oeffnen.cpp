@@ -2,8 +2,9 @@
 // "ZEBO.Child" over the frame's text area, and the focus.
 #include <algorithm>
 
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "dienste/menue_zustand.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/tabelle_intern.h"
 

@@ -4,8 +4,11 @@
 #include <cctype>
 #include <vector>
 
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "dienste/menue_zustand.h"
+#include "dienste/teile.h"
+#include "textwin/heap_pruefung.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/tabelle_intern.h"
@@ -16,11 +19,6 @@ namespace {
 
 constexpr int menue_maskenmodus_ein = 23;
 constexpr int menue_maskenmodus_aus = 24;
-
-std::vector<schliess_beobachter>& beobachter() {
-    static std::vector<schliess_beobachter> liste;
-    return liste;
-}
 
 // The file's name without folder and extension.
 std::string basis_name(const std::string& pfad) {
@@ -100,7 +98,7 @@ void gib_fenster_frei(int id) {
     s.dateiname.clear();
     intern::berechne_hoechste_id();
     --t.offene_fenster;
-    for (schliess_beobachter f : beobachter()) f(id);
+    teile::schliessen(id);
     const hwnd h = s.fenster_hwnd;
     s.fenster_hwnd = 0;
     if (h != 0 && plattform::ist_fenster(h)) plattform::zerstoere_fenster(h);
@@ -128,12 +126,6 @@ void waehle_naechstes_fenster() {
 }
 
 }  // namespace
-
-// Registering twice (a frame started again) keeps one entry.
-void bei_schliessen(schliess_beobachter f) {
-    auto& l = beobachter();
-    if (f != nullptr && std::find(l.begin(), l.end(), f) == l.end()) l.push_back(f);
-}
 
 int close_window(int id) {
     if (!ist_offen(id)) return 0;

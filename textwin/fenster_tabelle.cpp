@@ -6,7 +6,7 @@
 #include <new>
 #include <string>
 
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/tabelle_intern.h"
 
 namespace zebo {

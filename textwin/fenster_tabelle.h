@@ -154,10 +154,6 @@ int oeffne_fenster(const std::string& dateiname);
 int close_window(int id);
 // The window id stored in a text window's first window word; -1 when none.
 int fenster_id(hwnd h);
-// Called with the id of a window that is being closed (the marks of blocks,
-// rectangles and line pieces register here to forget that window).
-using schliess_beobachter = void (*)(int id);
-void bei_schliessen(schliess_beobachter f);
 
 // Saves the whole text of window id to its file; 1 on success, 0 after a message.
 int speichere_fenster(int id);

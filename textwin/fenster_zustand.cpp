@@ -2,7 +2,7 @@
 // active window, the mirror px_mat, and the derived view values.
 #include <algorithm>
 
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/tabelle_intern.h"
 

@@ -6,9 +6,9 @@
 
 #include "resources/ids_textansicht.h"
 #include "resources/resourcen.h"
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/ansicht.h"
-#include "textwin/uebergaben.h"
+#include "dienste/teile.h"
 
 namespace zebo::ansicht {
 
@@ -44,7 +44,7 @@ bool frage_zeile(std::string& eingabe) {
 
 void gehe_zu_zeile() {
     const int id = aktive_id();
-    if (id < 0 || uebergabe::zeige_daten_sprung(id)) return;
+    if (id < 0 || teile::gehe_zu(id)) return;
     std::string eingabe;
     if (!frage_zeile(eingabe)) return;
     AktuelleWerte& a = tabelle().akt;

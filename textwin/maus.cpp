@@ -7,11 +7,11 @@
 #include <string>
 
 #include "resources/befehle.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/meldungen.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/ansicht.h"
 #include "textwin/text_fenster.h"
-#include "textwin/uebergaben.h"
+#include "dienste/teile.h"
 
 namespace zebo::ansicht {
 
@@ -44,7 +44,7 @@ void shift_klick(int id) {
     if (t.schreibsperre || t.dateneingabe_modus) return;
     const std::int64_t von = std::min(zustand().shift_zeile, t.akt.crs_zeile);
     const std::int64_t bis = std::max(zustand().shift_zeile, t.akt.crs_zeile);
-    uebergabe::block_zeilen_markieren(id, von, bis);
+    teile::zeilen_markieren(id, von, bis);
     if (auswahl_box(shift_klick_text, "OK", "HILFE", "") == 2) zeige_hilfe("ZEBO_ED.HLP", 23, 24, 0);
 }
 
@@ -68,16 +68,16 @@ void maus_links(hwnd h, wparam wp, lparam lp) {
         return;
     }
     if (strg || alt) {
-        uebergabe::block_marke_klick(id, strg, alt);
+        teile::marke_klick(id, strg, alt);
         return;
     }
-    if (cursor_zeile_da()) uebergabe::klick(id);
+    if (cursor_zeile_da()) teile::klick(id);
 }
 
 void maus_doppel(hwnd h, wparam, lparam) {
     const int id = fenster_id(h);
     if (id < 0 || id != aktive_id()) return;
-    if (cursor_zeile_da()) uebergabe::doppelklick(id);
+    if (cursor_zeile_da()) teile::doppelklick(id);
 }
 
 void maus_rechts(hwnd h) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "resources/befehle.h"
 #include "resources/ids_textansicht.h"
 #include "resources/resourcen.h"
-#include "shell/einstellungen.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/einstellungen.h"
+#include "dienste/meldungen.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/ansicht.h"
 
 namespace zebo::ansicht {

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "resources/befehle.h"
-#include "shell/rahmen.h"
+#include "dienste/rahmen_dienste.h"
 #include "textwin/ansicht.h"
 #include "textwin/text_fenster.h"
-#include "textwin/uebergaben.h"
+#include "dienste/teile.h"
 
 namespace zebo::ansicht {
 
@@ -145,7 +145,7 @@ void taste_runter(hwnd h, int taste) {
     const int id = fenster_id(h);
     if (id < 0 || id != aktive_id()) return;
     const auto& t = tabelle();
-    if ((t.schreibsperre || t.dateneingabe_modus) && uebergabe::masken_taste(id, taste)) return;
+    if ((t.schreibsperre || t.dateneingabe_modus) && teile::masken_taste(id, taste)) return;
     switch (taste) {
         case TASTE_HOCH: hoch(); return;
         case TASTE_RUNTER: runter(); return;

@@ -8,15 +8,14 @@
 #include <string>
 
 #include "resources/befehle.h"
-#include "runs/lauf.h"
-#include "shell/andere_teile.h"
-#include "shell/einstellungen.h"
-#include "shell/einstellungen_befehle.h"
-#include "shell/rahmen.h"
+#include "dienste/einstellungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "dienste/menue_zustand.h"
+#include "dienste/teile.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/ansicht.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
-#include "textwin/uebergaben.h"
 
 namespace zebo {
 
@@ -25,7 +24,7 @@ namespace {
 using namespace plattform;
 
 struct Nachrichten {
-    unsigned commdlg_help = 0, grafik_fertig = 0;
+    unsigned commdlg_help = 0;
 };
 Nachrichten& nachrichten() {
     static Nachrichten n;
@@ -47,7 +46,6 @@ void erzeuge(hwnd h, lparam lp) {
     if (ist_offen(static_cast<int>(lp))) tabelle().slots[lp].fenster_hwnd = h;
     miss_schrift(h);
     nachrichten().commdlg_help = registriere_nachricht("commdlg_help");
-    nachrichten().grafik_fertig = registriere_nachricht("ZeboGrafikFertig");
     auto& t = tabelle();
     if (t.dateneingabe_modus) {
         t.einfuegemodus = false;
@@ -191,8 +189,8 @@ bool ansicht_befehl(int befehl) {
     }
 }
 
-// A command the frame forwarded (or a menu or accelerator command). Parts
-// that own text commands plug in here with one line each.
+// A command the frame forwarded (or a menu or accelerator command): the view's
+// own, the file commands, then the parts that registered text commands.
 lresult befehl(hwnd h, unsigned msg, wparam wp, lparam lp) {
     const int befehl = lo_wort(wp);
     const int id = fenster_id(h);
@@ -200,28 +198,17 @@ lresult befehl(hwnd h, unsigned msg, wparam wp, lparam lp) {
     if (id != tabelle().aktives_fenster || !ist_offen(id)) return standard_prozedur(h, msg, wp, lp);
     if (ansicht_befehl(befehl)) return 0;
     if (datei_text_befehl(id, befehl)) return 0;
-    if (einstellungs_text_befehl(id, befehl)) return 0;
-    if (lauf_text_befehl(id, befehl)) return 0;
+    if (teile::text_befehl(id, befehl)) return 0;
     return standard_prozedur(h, msg, wp, lp);
 }
 
-void hilfe_zum_dialog() {
-    if (!suche_ueber_dateien_aktiv) zeige_hilfe("ZEBO_ED.HLP", 2, 3, 0);
-    else if (ersetzen_ueber_dateien) zeige_hilfe("ZEBO_ED.HLP", 20, 17, 0);
-    else zeige_hilfe("ZEBO_ED.HLP", 17, 19, 0);
-}
-
-bool registrierte(hwnd h, unsigned msg, wparam wp) {
+bool registrierte(hwnd h, unsigned msg, wparam wp, lparam lp) {
     if (msg < N_REGISTRIERT) return false;
     if (msg == nachrichten().commdlg_help) {
         hilfe_zum_dialog();
         return true;
     }
-    if (msg == nachrichten().grafik_fertig) {
-        uebergabe::grafik_fertig(fenster_id(h), wp);
-        return true;
-    }
-    return false;
+    return teile::text_nachricht(h, msg, wp, lp);
 }
 
 }  // namespace
@@ -248,7 +235,7 @@ lresult text_fenster_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp) {
         case N_MAUS_RECHTS_RUNTER: ansicht::maus_rechts(h); return 0;
         default: break;
     }
-    if (registrierte(h, msg, wp)) return 0;
+    if (registrierte(h, msg, wp, lp)) return 0;
     return standard_prozedur(h, msg, wp, lp);
 }
 
@@ -257,7 +244,7 @@ fenster_klasse text_fenster_klasse() {
     k.name = "ZEBO.Child";
     k.prozedur = text_fenster_prozedur;
     k.stil = KS_NEU_ZEICHNEN | KS_DOPPELKLICK;
-    k.extra_woerter = 1;
+    k.extra_woerter = 2;
     k.art = fenster_art::text_kind;
     return k;
 }

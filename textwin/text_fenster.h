@@ -12,8 +12,8 @@ namespace zebo {
 plattform::lresult text_fenster_prozedur(plattform::hwnd h, unsigned msg, plattform::wparam wp,
                                           plattform::lparam lp);
 
-// The class "ZEBO.Child" with this procedure (redraw, double clicks, one window
-// word for the id), for the program entry to register.
+// The class "ZEBO.Child" with this procedure (redraw, double clicks, two window
+// words, the first for the id), for the program entry to register.
 plattform::fenster_klasse text_fenster_klasse();
 
 // Line painter: repaints lines erste..letzte of window id, limited to the

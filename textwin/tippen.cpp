@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editing/zeichensatz.h"
-#include "shell/einstellungen.h"
+#include "zeichensatz/zeichensatz.h"
+#include "dienste/einstellungen.h"
 #include "textwin/ansicht.h"
 #include "textwin/text_fenster.h"
-#include "textwin/uebergaben.h"
+#include "dienste/teile.h"
 #include "textwin/zeilen_verbinden.h"
 
 namespace zebo::ansicht {
@@ -62,7 +62,7 @@ void tippe(unsigned char byte) {
     }
     a.crs_spalte = std::min(p, laenge() - 2);
     nach_aenderung(neu_ab, a.crs_zeile);
-    uebergabe::wortumbruch(id);
+    teile::nach_zeichen(id);
     zeige_cursor_spalte();
     cursor_bewegt();
 }
@@ -141,7 +141,7 @@ void rueck() {
 }
 
 void escape() {
-    uebergabe::markierungen_entfernen();
+    teile::markierungen_entfernen();
     alles_neu();
 }
 
@@ -179,7 +179,7 @@ void zeichen(hwnd h, int code) {
     const int id = fenster_id(h);
     if (id < 0 || id != aktive_id()) return;
     const auto& t = tabelle();
-    if ((t.schreibsperre || t.dateneingabe_modus) && uebergabe::masken_zeichen(id, code)) return;
+    if ((t.schreibsperre || t.dateneingabe_modus) && teile::masken_zeichen(id, code)) return;
     if (code == code_esc) {
         escape();
         return;

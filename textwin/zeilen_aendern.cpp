@@ -4,7 +4,7 @@
 #include <new>
 #include <vector>
 
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/tabelle_intern.h"
 

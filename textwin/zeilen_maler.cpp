@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <string>
 
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "resources/befehle.h"
-#include "shell/einstellungen.h"
-#include "shell/farben.h"
-#include "shell/rahmen.h"
+#include "dienste/einstellungen.h"
+#include "dienste/farben.h"
+#include "dienste/rahmen_dienste.h"
 #include "textwin/ansicht.h"
 #include "textwin/text_fenster.h"
-#include "textwin/uebergaben.h"
+#include "dienste/teile.h"
 
 namespace zebo {
 
@@ -86,7 +86,7 @@ void male_zeile(int id, std::int64_t i, Geraet& g, const Ausschnitt& a, const Fa
     g.setze_textfarbe(hinweis ? f.hinweis_text : f.text);
     g.setze_text_hintergrund(hinweis ? f.hinweis_hintergrund : f.hintergrund, true);
     g.text_aus(t.linker_rand, y, text_nach_utf8(bytes, einstellungen().ansi_modus));
-    uebergabe::markierungen_zeichnen(id, i, g, y);
+    teile::zeile_gemalt(id, i, g, y);
 }
 
 void male_bereich(int id, Geraet& g, std::int64_t erste, std::int64_t letzte) {

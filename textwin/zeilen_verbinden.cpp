@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "editing/zeichensatz.h"
-#include "shell/einstellungen.h"
-#include "shell/meldungen.h"
+#include "zeichensatz/zeichensatz.h"
+#include "dienste/einstellungen.h"
+#include "dienste/meldungen.h"
 #include "textwin/ansicht.h"
 #include "textwin/text_fenster.h"
 

@@ -1,6 +1,6 @@
 #include "converter/fenster/block_zugriff.h"
 
-#include "converter/fenster/spss_block.h"
+#include "converter/spss_block.h"
 #include "plattform/os.h"
 
 namespace zebo::zebosps {

@@ -101,7 +101,7 @@ private:
         if (pfad.empty()) return;
         const auto programm = konverter::programm_name(pfad);
         if (!konverter::pfad_passt(pfad) || (programm_von_hier && !programm)) {
-            meldungs_box(dlg, text_name_zu_lang, konverter::titel_fehler, MB_OK | MB_AUSRUFE);
+            meldungs_box(dlg, konverter::text_name_zu_lang, konverter::titel_fehler, MB_OK | MB_AUSRUFE);
             return;
         }
         const bool daten = art_ == art::spss && programm_von_hier;

@@ -3,7 +3,7 @@
 #include "converter/fenster/block_zugriff.h"
 #include "converter/fenster/ids_zebosps.h"
 #include "converter/fenster/ressourcen.h"
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 
 namespace zebo::zebosps {
 

@@ -6,12 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "converter/dateinamen.h"
 #include "converter/schnittstellen.h"
 #include "plattform/plattform.h"
 
 namespace zebo::zebosps {
-
-inline constexpr const char* text_name_zu_lang = "Der Dateiname ist zu lang (mehr als 255 Zeichen)";
 
 class fenster_umgebung {
 public:

@@ -7,7 +7,7 @@
 #include "converter/fenster/hilfe_dialog.h"
 #include "converter/fenster/ids_zebosps.h"
 #include "converter/fenster/ressourcen.h"
-#include "converter/fenster/spss_block.h"
+#include "converter/spss_block.h"
 #include "converter/konvertierung.h"
 #include "converter/spss_leser.h"
 

@@ -6,7 +6,7 @@
 #include "converter/fenster/ids_zebosps.h"
 #include "converter/fenster/ressourcen.h"
 #include "converter/konvertierung.h"
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "plattform/os.h"
 
 namespace zebo::zebosps {

@@ -4,11 +4,10 @@
 
 #include "converter/dateinamen.h"
 #include "converter/excel_leser.h"
-#include "converter/fenster/fenster_umgebung.h"
 #include "converter/kommandozeile/argumente.h"
 #include "converter/konvertierung.h"
 #include "converter/spss_leser.h"
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 
 namespace zebo::zebosps {
 
@@ -37,7 +36,7 @@ bool einstellungen_fuer(const aufruf& a, const auftrag& job, konverter_einstellu
                        (a.programm.empty() ? abgeleitet.has_value()
                                            : konverter::setze_pfad(e.programmdatei, a.programm));
     if (!passt) {
-        m.zeige(konverter::titel_fehler, text_name_zu_lang, konverter::art_fehler);
+        m.zeige(konverter::titel_fehler, konverter::text_name_zu_lang, konverter::art_fehler);
         return false;
     }
     if (a.programm.empty()) e.programmdatei = *abgeleitet;

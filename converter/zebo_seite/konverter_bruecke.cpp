@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
-#include "converter/fenster/spss_block.h"
+#include "converter/spss_block.h"
 #include "plattform/os.h"
 #include "resources/befehle.h"
-#include "shell/andere_teile.h"
-#include "shell/basis.h"
-#include "shell/geteilter_speicher.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/teile.h"
+#include "dienste/basis.h"
+#include "dienste/geteilter_speicher.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "dienste/menue_zustand.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 
 namespace zebo {
@@ -101,6 +103,12 @@ void konverter_bruecke(int befehl) {
         warnung(r.meldung);
 }
 
-void konverter_anmelden() { setze_teil_handler(teil::konverter, konverter_bruecke); }
+void konverter_anmelden() {
+    teil t;
+    t.name = "konverter";
+    t.rahmen_befehle = {IDM_SPSS_EXCEL_NACH_ZEBO, IDM_SPSS_IMPORT_EXPORT};
+    t.rahmen_befehl = konverter_bruecke;
+    melde_teil_an(std::move(t));
+}
 
 }  // namespace zebo

@@ -12,11 +12,9 @@
 #include <string>
 
 #include "plattform/plattform.h"
+#include "plattform/qt/qt_start.h"
 
 namespace plattform::qt {
-
-// Where picture controls get their bitmaps (the program installs its resources).
-void setze_bitmap_quelle(std::function<const bild*(int id)> quelle);
 
 class vorlagen_dialog : public QDialog {
     Q_OBJECT

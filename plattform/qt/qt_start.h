@@ -5,7 +5,12 @@
 
 #include <functional>
 
+#include "plattform/geraet.h"
+
 namespace plattform::qt {
+
+// Where dialogs find the pictures their templates name by bitmap id.
+void setze_bitmap_quelle(std::function<const bild*(int id)> quelle);
 
 int fuehre_mit_qt_aus(int argc, char** argv, const std::function<int()>& programm);
 

@@ -1,5 +1,5 @@
 // The code-page tables and conversions, checked against glibc's iconv tables.
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>

@@ -23,8 +23,8 @@ inline bool richte_kopflosen_rahmen_ein(int fenster_zahl, int zeilen_laenge) {
     plattform::registriere_klasse(k);
     plattform::registriere_klasse(text_fenster_klasse());
     const int pos = plattform::STANDARD_POS;
-    rahmen_zustand().rahmen =
-        plattform::erzeuge_fenster("ZEBO", "ZEBO V15", plattform::WS_STANDARD, {pos, pos, pos, pos}, 0);
+    setze_rahmen_fenster(
+        plattform::erzeuge_fenster("ZEBO", "ZEBO V15", plattform::WS_STANDARD, {pos, pos, pos, pos}, 0));
     return baue_tabellen(fenster_zahl, zeilen_laenge) == 1;
 }
 

@@ -16,7 +16,7 @@
 
 #include "plattform/qt/qt_boxen.h"
 #include "resources/befehle.h"
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 #include "shell/programm.h"
 #include "shell/rahmen.h"
 #include "tests/qt/qt_umgebung.h"

@@ -4,7 +4,9 @@
 
 #include <memory>
 
-#include "shell/geteilter_speicher.h"
+#include "dienste/geteilter_speicher.h"
+#include "dienste/menue_zustand.h"
+#include "dienste/teile.h"
 #include "tests/runs/lauf_umgebung.h"
 
 namespace zebo::test {
@@ -168,7 +170,10 @@ TEST_F(RechneFenster, DialogTextUndOptionenNachArtUndModus) {
     // The hook outlives a failed assertion: it writes into memory it shares.
     auto optionen_fuer_ptr = std::make_shared<int>(-1);
     int& optionen_fuer = *optionen_fuer_ptr;
-    lauf_haken_von_masken().kurzprogramm_optionen = [optionen_fuer_ptr](int id) { *optionen_fuer_ptr = id; };
+    teil masken;
+    masken.name = "masken-probe";
+    masken.kurzprogramm_optionen = [optionen_fuer_ptr](int id) { *optionen_fuer_ptr = id; };
+    melde_teil_an(std::move(masken));
     for (const fall& f : faelle) {
         const int id = oeffne_programm("PROGS/F.zeb", {f.kopf, "x"});
         ASSERT_GE(id, 0) << f.kopf;
@@ -186,7 +191,7 @@ TEST_F(RechneFenster, DialogTextUndOptionenNachArtUndModus) {
         tabelle().slots[id].geaendert = 0;
         close_window(id);
     }
-    lauf_haken_von_masken().kurzprogramm_optionen = nullptr;
+    melde_teil_ab("masken-probe");
 }
 
 using RechneDatei = LaufTest;

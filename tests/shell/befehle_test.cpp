@@ -1,8 +1,9 @@
 // Command dispatch, the exit confirmation, the tool bar and the heap check.
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
-#include "shell/andere_teile.h"
+#include "dienste/teile.h"
 #include "shell/rahmen.h"
+#include "textwin/heap_pruefung.h"
 #include "tests/shell/rahmen_umgebung.h"
 
 namespace zebo::test {
@@ -33,52 +34,72 @@ TEST_F(RahmenTest, TextWindowCommandsGoToTheActiveWindow) {
     EXPECT_TRUE(kopflos::boxen().empty());
 }
 
-TEST_F(RahmenTest, CommandsOfLaterPartsReachTheirOwner) {
+// A part that only records the frame commands it gets; registered under the
+// name of a real part it replaces that part until the frame's reset.
+void melde_probe_an(const std::string& name, std::vector<int> befehle,
+                    std::vector<std::pair<std::string, int>>& gerufen) {
+    teil t;
+    t.name = name;
+    t.rahmen_befehle = std::move(befehle);
+    t.rahmen_befehl = [&gerufen, name](int b) { gerufen.emplace_back(name, b); };
+    melde_teil_an(std::move(t));
+}
+
+TEST_F(RahmenTest, CommandsOfPartsReachTheirOwner) {
     struct fall {
         int befehl;
-        teil t;
+        const char* teil;
     };
     const fall faelle[] = {
-        {IDM_NEUE_DATEI, teil::datei},        {IDM_KNOPF_LADEN, teil::datei},
-        {IDM_DATEI_PLATTE_LOESCHEN, teil::datei}, {IDM_RECHNE, teil::lauf},
-        {IDM_KNOPF_ZEIGE_DATEN, teil::lauf},  {IDM_LADE_ERGEBNIS, teil::lauf},
-        {IDM_KNOPF_VERFAHREN, teil::katalog}, {IDM_ALLE_PROGRAMME, teil::katalog},
-        {IDM_KNOPF_GRAFIK, teil::grafik},     {IDM_SPSS_IMPORT_EXPORT, teil::konverter},
-        {IDM_EINSTELLUNGEN, teil::einstellungen}, {IDM_ANSI_CODE, teil::einstellungen},
-        {IDM_DATEN_BEA, teil::dateneingabe},
+        {IDM_NEUE_DATEI, "textfenster"},        {IDM_KNOPF_LADEN, "textfenster"},
+        {IDM_DATEI_PLATTE_LOESCHEN, "textfenster"}, {IDM_RECHNE, "lauf"},
+        {IDM_KNOPF_ZEIGE_DATEN, "lauf"},        {IDM_LADE_ERGEBNIS, "lauf"},
+        {IDM_KNOPF_VERFAHREN, "katalog"},       {IDM_ALLE_PROGRAMME, "katalog"},
+        {IDM_KNOPF_GRAFIK, "grafik"},           {IDM_SPSS_IMPORT_EXPORT, "konverter"},
+        {IDM_EINSTELLUNGEN, "einstellungen"},   {IDM_ANSI_CODE, "einstellungen"},
+        {IDM_DATEN_BEA, "dateneingabe"},
     };
     starte();
-    std::vector<std::pair<teil, int>> gerufen;
-    for (teil t : {teil::datei, teil::lauf, teil::katalog, teil::grafik, teil::konverter, teil::einstellungen,
-                   teil::dateneingabe})
-        setze_teil_handler(t, [&gerufen, t](int b) { gerufen.emplace_back(t, b); });
+    std::vector<std::pair<std::string, int>> gerufen;
+    for (const char* name : {"textfenster", "lauf", "katalog", "grafik", "konverter", "einstellungen", "dateneingabe"}) {
+        std::vector<int> befehle;
+        for (const fall& f : faelle)
+            if (std::string(f.teil) == name) befehle.push_back(f.befehl);
+        melde_probe_an(name, befehle, gerufen);
+    }
     kopflos::boxen_leeren();
     for (const fall& f : faelle) befehl(f.befehl);
+    for (const char* name : {"katalog", "grafik", "dateneingabe"}) melde_teil_ab(name);
     ASSERT_EQ(gerufen.size(), std::size(faelle));
     for (std::size_t i = 0; i < gerufen.size(); ++i) {
-        EXPECT_EQ(gerufen[i].first, faelle[i].t) << faelle[i].befehl;
+        EXPECT_EQ(gerufen[i].first, faelle[i].teil) << faelle[i].befehl;
         EXPECT_EQ(gerufen[i].second, faelle[i].befehl);
     }
     EXPECT_TRUE(kopflos::boxen().empty());
-    for (teil t : {teil::datei, teil::lauf, teil::katalog, teil::grafik, teil::konverter, teil::einstellungen,
-                   teil::dateneingabe})
-        setze_teil_handler(t, nullptr);
+}
+
+// Commands of parts that are not built yet do nothing: no box, no window.
+TEST_F(RahmenTest, CommandsWithoutOwnerDoNothing) {
+    starte();
+    kopflos::boxen_leeren();
+    for (int b : {IDM_KNOPF_VERFAHREN, IDM_KNOPF_GRAFIK, IDM_DATEN_BEA}) befehl(b);
+    EXPECT_TRUE(kopflos::boxen().empty());
+    EXPECT_EQ(tabelle().offene_fenster, 0);
 }
 
 TEST_F(RahmenTest, LoadIsRefusedWhileARunOverFilesIsActive) {
     starte();
-    int geladen = 0;
-    setze_teil_handler(teil::datei, [&](int) { ++geladen; });
+    std::vector<std::pair<std::string, int>> gerufen;
+    melde_probe_an("textfenster", {IDM_LADEN}, gerufen);
     suche_ueber_dateien_aktiv = true;
     befehl(IDM_LADEN);
     suche_ueber_dateien_aktiv = false;
-    EXPECT_EQ(geladen, 0);
+    EXPECT_TRUE(gerufen.empty());
     EXPECT_EQ(kopflos::letzte_box_text(),
               "Suchen/Ersetzen noch aktiv\n\nDruecken Sie die Esc-Taste,\nnachdem Sie diese Box verlassen haben\n\n"
               "Das Suchen/Ersetzen ist dann deaktiviert");
     befehl(IDM_LADEN);
-    EXPECT_EQ(geladen, 1);
-    setze_teil_handler(teil::datei, nullptr);
+    EXPECT_EQ(gerufen.size(), 1u);
 }
 
 TEST_F(RahmenTest, MissingDataEntryProgramShowsItsMessageAndHelp) {

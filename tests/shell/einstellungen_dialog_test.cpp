@@ -2,7 +2,7 @@
 // numbers and the font, the 208 warning, "Aktivieren" and "Speichern".
 #include "resources/befehle.h"
 #include "resources/ids_einstellungen.h"
-#include "shell/farben.h"
+#include "dienste/farben.h"
 #include "tests/shell/einstellungen_umgebung.h"
 
 namespace zebo::test {

@@ -1,7 +1,7 @@
 // Character mode (48, 49) with its boxes, check marks and marker values, and
 // the window colours 202 and 203.
 #include "resources/befehle.h"
-#include "shell/farben.h"
+#include "dienste/farben.h"
 #include "tests/shell/einstellungen_umgebung.h"
 
 namespace zebo::test {

@@ -2,7 +2,7 @@
 // the start-dialog flag, and two runs of the program one after the other.
 #include "resources/befehle.h"
 #include "resources/ids_einstellungen.h"
-#include "shell/farben.h"
+#include "dienste/farben.h"
 #include "tests/shell/einstellungen_umgebung.h"
 
 namespace zebo::test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "plattform/os.h"
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 #include "tests/shell/rahmen_umgebung.h"
 
 namespace zebo::test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 
 namespace zebo::test {
 

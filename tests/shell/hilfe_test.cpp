@@ -2,8 +2,9 @@
 // the help window.
 #include "resources/befehle.h"
 #include "shell/anordnung.h"
-#include "shell/einstellungen.h"
-#include "shell/hilfe_datei.h"
+#include "dienste/einstellungen.h"
+#include "dienste/hilfe_datei.h"
+#include "textwin/hilfe_anzeige.h"
 #include "tests/shell/rahmen_umgebung.h"
 
 namespace zebo::test {

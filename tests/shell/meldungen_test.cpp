@@ -1,6 +1,6 @@
 // The message boxes and the choice boxes 709/710.
 #include "resources/befehle.h"
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 #include "tests/shell/rahmen_umgebung.h"
 
 namespace zebo::test {

@@ -2,8 +2,8 @@
 // memory blocks, the menu state and the start dialog.
 #include "plattform/os.h"
 #include "resources/befehle.h"
-#include "shell/einstellungen.h"
-#include "shell/geteilter_speicher.h"
+#include "dienste/einstellungen.h"
+#include "dienste/geteilter_speicher.h"
 #include "tests/shell/rahmen_umgebung.h"
 #include "textwin/text_fenster.h"
 

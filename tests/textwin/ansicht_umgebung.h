@@ -7,7 +7,7 @@
 
 #include "plattform/kopflos/kopflos.h"
 #include "resources/befehle.h"
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 #include "shell/werkzeugleiste.h"
 #include "tests/textwin/umgebung.h"
 

@@ -1,6 +1,6 @@
 // Loading files: line ends, over-long lines, zero bytes, missing files,
 // generated programs, mask fields and the character mode.
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "resources/ids_datei.h"
 #include "tests/textwin/datei_umgebung.h"
 

@@ -5,9 +5,9 @@
 
 #include <csignal>
 
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "resources/befehle.h"
-#include "shell/basis.h"
+#include "dienste/basis.h"
 #include "tests/textwin/datei_umgebung.h"
 
 namespace zebo::test {

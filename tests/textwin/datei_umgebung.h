@@ -3,8 +3,8 @@
 #pragma once
 
 #include "plattform/kopflos/kopflos.h"
-#include "shell/basis.h"
-#include "shell/einstellungen.h"
+#include "dienste/basis.h"
+#include "dienste/einstellungen.h"
 #include "textwin/datei.h"
 #include "tests/textwin/umgebung.h"
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "dienste/teile.h"
 #include "resources/befehle.h"
 #include "tests/textwin/umgebung.h"
 
@@ -189,18 +190,20 @@ TEST_F(Fenster, ZeichnenZeigtDieSichtbarenZeilen) {
 
 // ------------------------------------------------------------------ closing
 
-// The frame registers its subsystems at every start; an observer registered
+// The frame registers its subsystems at every start; a part registered
 // twice must still hear of a closing window once.
-int geschlossen_gemeldet = 0;
-void zaehle_schliessen(int) { ++geschlossen_gemeldet; }
-
-TEST_F(Fenster, SchliessBeobachterZweimalAngemeldetHoertEinmal) {
-    bei_schliessen(zaehle_schliessen);
-    bei_schliessen(zaehle_schliessen);
-    geschlossen_gemeldet = 0;
+TEST_F(Fenster, SchliessHakenZweimalAngemeldetHoertEinmal) {
+    int gemeldet = 0;
+    for (int mal = 0; mal < 2; ++mal) {
+        teil t;
+        t.name = "probe";
+        t.schliessen = [&gemeldet](int) { ++gemeldet; };
+        melde_teil_an(std::move(t));
+    }
     const int id = fenster_mit("a.zeb", {"x"});
     close_window(id);
-    EXPECT_EQ(geschlossen_gemeldet, 1);
+    melde_teil_ab("probe");
+    EXPECT_EQ(gemeldet, 1);
 }
 
 TEST_F(Fenster, GeaenderterTextFragtNeinBehaeltJaSchliesst) {
@@ -318,9 +321,13 @@ TEST_F(Fenster, NachDemSchliessenWirdDasFokusfensterAktiv) {
     const int a = fenster_mit("a.zeb", {"a0", "a1"});
     const int b = fenster_mit("b.zeb", {"b0"});
     const int c = fenster_mit("c.zeb", {"c0"});
-    static int gemeldet = -1;
-    bei_schliessen([](int id) { gemeldet = id; });
+    int gemeldet = -1;
+    teil t;
+    t.name = "probe";
+    t.schliessen = [&gemeldet](int id) { gemeldet = id; };
+    melde_teil_an(std::move(t));
     EXPECT_EQ(close_window(c), 1);
+    melde_teil_ab("probe");
     EXPECT_EQ(gemeldet, c);
     const int jetzt = tabelle().aktives_fenster;
     EXPECT_TRUE(jetzt == a || jetzt == b);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plattform/kopflos/aufzeichner.h"
-#include "shell/farben.h"
+#include "dienste/farben.h"
 #include "tests/textwin/ansicht_umgebung.h"
 #include "textwin/ansicht.h"
 

@@ -76,7 +76,7 @@ protected:
                                             {pos, pos, pos, pos}, 0);
         ASSERT_NE(rahmen, 0);
         plattform::setze_menue(rahmen, res::menue(1));
-        rahmen_zustand().rahmen = rahmen;
+        setze_rahmen_fenster(rahmen);
         ASSERT_EQ(baue_tabellen(N, L), 1);
     }
 

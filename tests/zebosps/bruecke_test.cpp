@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "converter/fenster/spss_block.h"
+#include "converter/spss_block.h"
 #include "plattform/os.h"
 #include "resources/befehle.h"
 #include "shell/rahmen.h"

@@ -192,7 +192,7 @@ TEST_F(DialogTest, NamesThatDoNotFitAreRefused) {
     });
     ASSERT_EQ(excel_einstellungen(0, e_), 1);
     EXPECT_EQ(e_.eingabedatei, passt);
-    EXPECT_EQ(kopflos::letzte_box_text(), text_name_zu_lang);
+    EXPECT_EQ(kopflos::letzte_box_text(), konverter::text_name_zu_lang);
     EXPECT_EQ(kopflos::boxen().back().titel, "FEHLER");
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "converter/fenster/hauptfenster.h"
-#include "converter/fenster/spss_block.h"
+#include "converter/spss_block.h"
 #include "plattform/kopflos/kopflos.h"
 #include "plattform/os.h"
 #include "tests/converter/hilfen.h"

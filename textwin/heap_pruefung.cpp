@@ -3,8 +3,8 @@
 // have broken first.
 #include <string>
 
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/meldungen.h"
+#include "textwin/heap_pruefung.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {

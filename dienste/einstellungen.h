@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "plattform/geraet.h"
 
 namespace zebo {

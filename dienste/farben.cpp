@@ -1,6 +1,6 @@
-#include "shell/farben.h"
+#include "dienste/farben.h"
 
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 
 namespace zebo::farben {
 

@@ -1,4 +1,4 @@
-#include "shell/basis.h"
+#include "dienste/basis.h"
 
 #include "plattform/os.h"
 

@@ -1,4 +1,4 @@
-#include "shell/hilfe_datei.h"
+#include "dienste/hilfe_datei.h"
 
 #include <algorithm>
 #include <cctype>

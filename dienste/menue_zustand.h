@@ -22,4 +22,12 @@ void menue_start_zustand(plattform::hwnd rahmen);
 // cursor display, items 30 and 21 and the save button off.
 void ohne_fenster_zustand(plattform::hwnd rahmen);
 
+// Called by the window table after offene_fenster changed: enables the items
+// that need one (two) windows, or disables them and shows the frame's hint.
+void fenster_zahl_geaendert(int alt, int neu);
+// The run command (menu 20, tool-bar "Rechne").
+void lauf_befehl_aktivieren(bool an);
+// Resets the cursor position display of the tool bar.
+void cursor_anzeige_zuruecksetzen();
+
 }  // namespace zebo

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 
 namespace zebo {
 

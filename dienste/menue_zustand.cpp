@@ -1,8 +1,8 @@
-#include "shell/menue_zustand.h"
+#include "dienste/menue_zustand.h"
 
 #include "resources/befehle.h"
-#include "shell/einstellungen.h"
-#include "shell/rahmen.h"
+#include "dienste/einstellungen.h"
+#include "dienste/rahmen_dienste.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
-#include "shell/basis.h"
-#include "shell/einstellungen.h"
-#include "shell/hilfe_datei.h"
-#include "shell/meldungen.h"
-#include "shell/rahmen.h"
+#include "dienste/basis.h"
+#include "dienste/einstellungen.h"
+#include "dienste/hilfe_datei.h"
+#include "dienste/meldungen.h"
+#include "dienste/rahmen_dienste.h"
+#include "dienste/menue_zustand.h"
+#include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 
@@ -161,6 +163,12 @@ void zeige_hilfe(const std::string& datei, int erster, int zweiter, int modus) {
     }
     hilfe_dialog(std::vector<std::string>(zeilen->begin() + stueck->anfang, zeilen->begin() + stueck->ende));
     if (modus == 1) wende_anordnung_wieder_an();
+}
+
+void hilfe_zum_dialog() {
+    if (!suche_ueber_dateien_aktiv) zeige_hilfe("ZEBO_ED.HLP", 2, 3, 0);
+    else if (ersetzen_ueber_dateien) zeige_hilfe("ZEBO_ED.HLP", 20, 17, 0);
+    else zeige_hilfe("ZEBO_ED.HLP", 17, 19, 0);
 }
 
 }  // namespace zebo

@@ -1,13 +1,13 @@
 // The settings: defaults, bounds, reading and writing the INI line, the
 // character mode byte and the text font that follows from the settings.
-#include "shell/einstellungen.h"
+#include "dienste/einstellungen.h"
 
 #include <algorithm>
 
 #include "plattform/os.h"
-#include "shell/basis.h"
-#include "shell/farben.h"
-#include "shell/meldungen.h"
+#include "dienste/basis.h"
+#include "dienste/farben.h"
+#include "dienste/meldungen.h"
 
 namespace zebo {
 

@@ -1,4 +1,4 @@
-#include "editing/zeichensatz.h"
+#include "zeichensatz/zeichensatz.h"
 
 #include <algorithm>
 #include <array>

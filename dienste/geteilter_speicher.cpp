@@ -1,7 +1,7 @@
-#include "shell/geteilter_speicher.h"
+#include "dienste/geteilter_speicher.h"
 
 #include "plattform/os.h"
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 
 namespace zebo {
 

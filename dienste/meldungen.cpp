@@ -1,11 +1,11 @@
 // The six message boxes and the two choice boxes of the workbench.
-#include "shell/meldungen.h"
+#include "dienste/meldungen.h"
 
 #include <vector>
 
 #include "resources/resourcen.h"
-#include "shell/rahmen.h"
-#include "shell/utf8.h"
+#include "dienste/rahmen_dienste.h"
+#include "dienste/utf8.h"
 
 namespace zebo {
 

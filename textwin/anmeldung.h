@@ -1,0 +1,10 @@
+// The text windows' record in the plug-in registry.
+#pragma once
+
+namespace zebo {
+
+// Registers the window class "ZEBO.Child", the file commands of the frame and
+// the reset of the window table and the view.
+void textwin_anmelden();
+
+}  // namespace zebo
