@@ -3,7 +3,6 @@
 #include "resources/befehle.h"
 #include "dienste/einstellungen.h"
 #include "dienste/rahmen_dienste.h"
-#include "textwin/fenster_tabelle.h"
 
 namespace zebo {
 
