@@ -9,7 +9,7 @@
 #include "runs/ergebnis.h"
 #include "runs/lauf.h"
 #include "dienste/meldungen.h"
-#include "textwin/ansicht.h"
+#include "textwin/text_fenster.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -64,13 +64,8 @@ std::int32_t suche_in_zeile(int id, std::int64_t i, std::int32_t ab, std::int32_
 void zeige_fund(int id, std::int64_t i, std::int32_t spalte, std::int32_t laenge) {
     auto& t = tabelle();
     if (id != t.aktives_fenster) return;
-    auto& a = t.akt;
-    a.crs_zeile = static_cast<std::int32_t>(i);
-    a.crs_spalte = spalte + laenge - 1;  // the caret stands after the hit
-    if (i < a.oberste_zeile || i >= a.oberste_zeile + std::max(1, a.sichtbare_zeilen))
-        a.oberste_zeile = static_cast<std::int32_t>(std::max<std::int64_t>(0, i - zeilen_ueber_fund));
-    ansicht::alles_neu();
-    ansicht::cursor_bewegt();  // caret, scroll bars and the position display follow
+    // The caret stands after the hit; a hit out of sight comes with a few lines above it.
+    setze_cursor(id, i, spalte + laenge - 1, sicht::mit_abstand(zeilen_ueber_fund));
 }
 
 std::int64_t suche_ab(int id, std::int64_t zeile, std::int32_t spalte) {

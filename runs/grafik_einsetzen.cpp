@@ -14,7 +14,7 @@
 #include "dienste/hilfe_datei.h"
 #include "dienste/meldungen.h"
 #include "textwin/heap_pruefung.h"
-#include "textwin/ansicht.h"
+#include "textwin/text_fenster.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -143,17 +143,10 @@ void oeffne_bild_rahmen(int id, std::int64_t r, int n) {
 }
 
 void zeige_nach_einsetzen(int id, std::int32_t oberste, std::int64_t r) {
-    auto& a = tabelle().akt;
-    a.oberste_zeile = oberste;
-    const std::int64_t letzte_sichtbare = oberste + std::max(1, a.sichtbare_zeilen) - 1;
-    a.crs_zeile = static_cast<std::int32_t>(std::clamp<std::int64_t>(r + 1, oberste, letzte_sichtbare));
     tabelle().slots[id].geaendert = 98;
-    if (id == tabelle().aktives_fenster) {
-        ansicht::alles_neu();
-        ansicht::cursor_bewegt();
-    } else {
-        invalidiere(tabelle().slots[id].fenster_hwnd);
-    }
+    const std::int64_t letzte_sichtbare = oberste + std::max(1, tabelle().akt.sichtbare_zeilen) - 1;
+    setze_cursor(id, std::clamp<std::int64_t>(r + 1, oberste, letzte_sichtbare), tabelle().akt.crs_spalte,
+                 sicht::oberste_zeile(oberste));
 }
 
 void fuege_grafik_ein(int id, int n) {

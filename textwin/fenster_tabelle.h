@@ -21,25 +21,31 @@ constexpr std::int64_t max_zeilen_index = 2147483647;
 // A line: a separately allocated, zero-filled buffer of L + 1 bytes.
 using zeile = char*;
 
-struct WindowSlot {
-    std::int32_t benutzt = 0;
-    hwnd fenster_hwnd = 0;
-    std::string dateiname;          // full path, also the window title (at most 255 bytes)
-    std::vector<zeile> px_cub;      // kapazitaet + 1 line pointers
-    std::vector<std::int32_t> letztpos;  // parallel to px_cub, -1 = empty line
-    std::int32_t kapazitaet = zeilen_block;
-    std::int32_t letzte_zeile = -1;
-    std::int32_t geaendert = 0;     // 0, 1, 98 (graph changed), 99 (graph size adapted)
-    std::int32_t maskenmodus = 0;
-    std::int32_t bsp_prog = 0;
-    std::int32_t lauf_art = 0;      // 0 run follows the kind, 1 run disabled, 99 calculator
-    std::array<std::int32_t, 8> marken{-1, -1, -1, -1, -1, -1, -1, -1};
+// The view values of a window: held in its slot, and for the active window
+// in the current values, which go back to the slot when another window
+// becomes active. One struct in both, so that the hand-over copies all of it.
+struct AnsichtsWerte {
     std::int32_t oberste_zeile = 0;
     std::int32_t linke_spalte = 0;
     std::int32_t crs_zeile = 0;
     std::int32_t crs_spalte = -1;
     std::int32_t client_breite = 0;
     std::int32_t client_hoehe = 0;
+    std::int32_t letzte_zeile = -1;
+    std::array<std::int32_t, 8> marken{-1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+struct WindowSlot : AnsichtsWerte {
+    std::int32_t benutzt = 0;
+    hwnd fenster_hwnd = 0;
+    std::string dateiname;          // full path, also the window title (at most 255 bytes)
+    std::vector<zeile> px_cub;      // kapazitaet + 1 line pointers
+    std::vector<std::int32_t> letztpos;  // parallel to px_cub, -1 = empty line
+    std::int32_t kapazitaet = zeilen_block;
+    std::int32_t geaendert = 0;     // 0, 1, 98 (graph changed), 99 (graph size adapted)
+    std::int32_t maskenmodus = 0;
+    std::int32_t bsp_prog = 0;
+    std::int32_t lauf_art = 0;      // 0 run follows the kind, 1 run disabled, 99 calculator
 };
 
 enum class TextKind {
@@ -49,10 +55,7 @@ enum class TextKind {
 
 // The current values of the active window (its view state is worked on here
 // and written back to its slot when another window becomes active).
-struct AktuelleWerte {
-    std::int32_t oberste_zeile = 0, linke_spalte = 0, crs_zeile = 0, crs_spalte = -1;
-    std::int32_t client_breite = 0, client_hoehe = 0, letzte_zeile = -1;
-    std::array<std::int32_t, 8> marken{-1, -1, -1, -1, -1, -1, -1, -1};
+struct AktuelleWerte : AnsichtsWerte {
     // derived
     std::int32_t sichtbare_spalten = 0, sichtbare_zeilen = 0;
     std::int32_t letzte_sichtbare_zeile = 0, letzte_sichtbare_spalte = 0;

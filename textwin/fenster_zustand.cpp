@@ -60,15 +60,8 @@ void lade_fenster_zustand(int id) {
         s.crs_spalte = 1;
     }
     auto& a = t.akt;
-    a.letzte_zeile = s.letzte_zeile;
-    a.crs_zeile = s.crs_zeile;
-    a.crs_spalte = s.crs_spalte;
+    static_cast<AnsichtsWerte&>(a) = s;
     spiegele_in_px_mat(s);
-    a.marken = s.marken;
-    a.client_breite = s.client_breite;
-    a.client_hoehe = s.client_hoehe;
-    a.oberste_zeile = s.oberste_zeile;
-    a.linke_spalte = s.linke_spalte;
     berechne_abgeleitete_werte();
     klemme_cursor(a);
     s.crs_zeile = a.crs_zeile;
@@ -80,15 +73,7 @@ void sichere_fenster_zustand(int id) {
     // The current values belong to the active window only.
     if (id < 0 || id > t.hoechste_id || id != t.aktives_fenster || !ist_offen(id)) return;
     WindowSlot& s = t.slots[id];
-    const auto& a = t.akt;
-    s.oberste_zeile = a.oberste_zeile;
-    s.linke_spalte = a.linke_spalte;
-    s.crs_zeile = a.crs_zeile;
-    s.crs_spalte = a.crs_spalte;
-    s.client_breite = a.client_breite;
-    s.client_hoehe = a.client_hoehe;
-    s.letzte_zeile = a.letzte_zeile;
-    s.marken = a.marken;
+    static_cast<AnsichtsWerte&>(s) = t.akt;
 }
 
 }  // namespace zebo

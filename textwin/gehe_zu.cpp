@@ -8,6 +8,7 @@
 #include "resources/resourcen.h"
 #include "dienste/meldungen.h"
 #include "textwin/ansicht.h"
+#include "textwin/text_fenster.h"
 #include "dienste/teile.h"
 
 namespace zebo::ansicht {
@@ -50,9 +51,7 @@ void gehe_zu_zeile() {
     AktuelleWerte& a = tabelle().akt;
     // Counted from 1; a number outside the text goes to its first or last line.
     const std::int64_t nummer = std::clamp<std::int64_t>(als_zahl(eingabe), 1, std::max(0, a.letzte_zeile) + 1);
-    a.crs_zeile = static_cast<std::int32_t>(nummer - 1);
-    zeige_zeile(a.crs_zeile);
-    cursor_bewegt();
+    setze_cursor(id, nummer - 1, a.crs_spalte);
 }
 
 void zeichen_code() {

@@ -15,6 +15,7 @@
 #include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
+#include "textwin/text_fenster.h"
 
 namespace zebo {
 
@@ -49,15 +50,6 @@ std::vector<std::string> fenster_zeilen(int id) {
         zeilen.emplace_back(z && lp >= 0 ? std::string(z, static_cast<std::size_t>(lp) + 1) : std::string());
     }
     return zeilen;
-}
-
-void setze_cursor_zeile(int id, std::int32_t zeile_nr) {
-    tabelle().slots[id].crs_zeile = zeile_nr;
-    tabelle().slots[id].crs_spalte = -1;
-    if (tabelle().aktives_fenster == id) {
-        tabelle().akt.crs_zeile = zeile_nr;
-        tabelle().akt.crs_spalte = -1;
-    }
 }
 
 // "Drucken - Speichern": the piece goes to PROGS/Hilfetext.txt and into a window.
@@ -122,7 +114,7 @@ void hilfe_im_fenster(const std::string& pfad, int erster, int zweiter) {
     }
     for (std::int64_t i = 0; i < anzahl; ++i)
         schreibe_an(id, stueck->anfang + i, 0, vorspann_zeilen[static_cast<std::size_t>(i)]);
-    setze_cursor_zeile(id, stueck->anfang > 0 ? stueck->anfang - 1 : 0);
+    setze_cursor(id, stueck->anfang > 0 ? stueck->anfang - 1 : 0, -1, sicht::bleibt());
 
     const std::string ziel = basis_pfad("PROGS/ZeboHilfe.hlp");
     std::string ziel_name = ziel;

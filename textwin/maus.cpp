@@ -31,10 +31,8 @@ void setze_cursor_auf(lparam lp) {
     const int x = lo_wort(lp), y = hi_wort(lp);
     const std::int64_t zeile = a.oberste_zeile + std::max(0, y - t.oberer_rand) / std::max(1, t.zeilen_hoehe);
     const std::int64_t spalte = a.linke_spalte + std::max(0, x - t.linker_rand) / std::max(1, t.zeichen_breite) - 1;
-    a.crs_zeile = static_cast<std::int32_t>(std::min<std::int64_t>(zeile, max_zeilen_index - 1));
-    a.crs_spalte = static_cast<std::int32_t>(std::clamp<std::int64_t>(spalte, -1, t.zeilen_laenge - 2));
-    zeige_cursor_spalte();
-    cursor_bewegt();
+    setze_cursor(aktive_id(), zeile, static_cast<std::int32_t>(std::clamp<std::int64_t>(spalte, -1, t.zeilen_laenge)),
+                 sicht::bleibt(true));
 }
 
 bool mit(wparam wp, int flag, bool gedrueckt) { return gedrueckt || (wp & flag) != 0; }

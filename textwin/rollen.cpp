@@ -94,8 +94,12 @@ void vscroll(int code, int pos) {
     if (aktive_id() < 0) return;
     AktuelleWerte& a = akt();
     switch (code) {
-        case SB_ZEILE_HOCH: a.crs_zeile = a.oberste_zeile; hoch(); return;
-        case SB_ZEILE_RUNTER: a.crs_zeile = std::max(a.oberste_zeile, a.letzte_sichtbare_zeile); runter(); return;
+        // The arrows move the cursor one line beyond the view, and the view follows.
+        case SB_ZEILE_HOCH: setze_cursor(aktive_id(), std::max(0, a.oberste_zeile - 1), a.crs_spalte); return;
+        case SB_ZEILE_RUNTER:
+            setze_cursor(aktive_id(), static_cast<std::int64_t>(std::max(a.oberste_zeile, a.letzte_sichtbare_zeile)) + 1,
+                         a.crs_spalte);
+            return;
         case SB_SEITE_HOCH: bild_hoch(); return;
         case SB_SEITE_RUNTER: bild_runter(); return;
         case SB_ANFANG: erste_zeile(); return;
@@ -104,12 +108,11 @@ void vscroll(int code, int pos) {
         case SB_DAUMEN_ZIEHEN: {
             // The cursor goes to the thumb and keeps its distance from the top of the view.
             const std::int32_t abstand = a.crs_zeile - a.oberste_zeile;
-            a.crs_zeile = std::clamp(pos, 0, std::max(0, a.letzte_zeile));
-            std::int64_t oben = static_cast<std::int64_t>(a.crs_zeile) - abstand;
+            const std::int32_t zeile = std::clamp(pos, 0, std::max(0, a.letzte_zeile));
+            std::int64_t oben = static_cast<std::int64_t>(zeile) - abstand;
             oben = std::min<std::int64_t>(oben, static_cast<std::int64_t>(a.letzte_zeile) - a.sichtbare_zeilen + 1);
-            oben = std::min<std::int64_t>(std::max<std::int64_t>(oben, 0), a.crs_zeile);
-            setze_oberste_zeile(oben);
-            cursor_bewegt();
+            oben = std::min<std::int64_t>(std::max<std::int64_t>(oben, 0), zeile);
+            setze_cursor(aktive_id(), zeile, a.crs_spalte, sicht::oberste_zeile(static_cast<std::int32_t>(oben)));
             return;
         }
         default: return;
@@ -118,21 +121,21 @@ void vscroll(int code, int pos) {
 
 void hscroll(int code, int pos) {
     if (aktive_id() < 0) return;
-    AktuelleWerte& a = akt();
+    const AktuelleWerte& a = akt();
     const std::int32_t l = tabelle().zeilen_laenge;
+    std::int32_t spalte = a.crs_spalte;
     switch (code) {
         case SB_ZEILE_HOCH: links(); return;
         case SB_ZEILE_RUNTER: rechts(); return;
-        case SB_SEITE_HOCH: a.crs_spalte = std::max(-1, a.crs_spalte - std::max(1, a.sichtbare_spalten)); break;
-        case SB_SEITE_RUNTER: a.crs_spalte = std::min(l - 2, a.crs_spalte + std::max(1, a.sichtbare_spalten)); break;
-        case SB_ANFANG: a.crs_spalte = -1; break;
-        case SB_ENDE: a.crs_spalte = l - 2; break;
+        case SB_SEITE_HOCH: spalte = a.crs_spalte - std::max(1, a.sichtbare_spalten); break;
+        case SB_SEITE_RUNTER: spalte = a.crs_spalte + std::max(1, a.sichtbare_spalten); break;
+        case SB_ANFANG: spalte = -1; break;
+        case SB_ENDE: spalte = l - 2; break;
         case SB_DAUMEN_POSITION:
-        case SB_DAUMEN_ZIEHEN: a.crs_spalte = std::clamp(pos - 1, -1, std::max(-1, l - 2)); break;
+        case SB_DAUMEN_ZIEHEN: spalte = pos - 1; break;
         default: return;
     }
-    zeige_cursor_spalte();
-    cursor_bewegt();
+    setze_cursor(aktive_id(), a.crs_zeile, spalte, sicht::bleibt(true));
 }
 
 void rad(hwnd h, int delta) {

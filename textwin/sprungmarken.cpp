@@ -11,6 +11,7 @@
 #include "dienste/meldungen.h"
 #include "textwin/hilfe_anzeige.h"
 #include "textwin/ansicht.h"
+#include "textwin/text_fenster.h"
 
 namespace zebo::ansicht {
 
@@ -27,9 +28,7 @@ void springe_zu_marke(int k) {
         warnung("Marke nicht vorhanden");
         return;
     }
-    a.crs_zeile = std::min(m, std::max(0, a.letzte_zeile));
-    zeige_zeile(a.crs_zeile);
-    cursor_bewegt();
+    setze_cursor(aktive_id(), std::min(m, std::max(0, a.letzte_zeile)), a.crs_spalte);
 }
 
 void setze_marke(int k) {

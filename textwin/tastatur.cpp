@@ -17,15 +17,11 @@ namespace {
 
 AktuelleWerte& akt() { return tabelle().akt; }
 
-void spalte_bewegt() {
-    zeige_cursor_spalte();
-    cursor_bewegt();
-}
+// The cursor keys move within the line (the view follows sideways) or from
+// line to line (the view follows up and down).
+void zur_spalte(std::int32_t spalte) { setze_cursor(aktive_id(), akt().crs_zeile, spalte, sicht::bleibt(true)); }
 
-void zeile_bewegt() {
-    zeige_cursor_zeile();
-    cursor_bewegt();
-}
+void zur_zeile(std::int64_t zeile) { setze_cursor(aktive_id(), zeile, akt().crs_spalte, sicht::folgt()); }
 
 // Insert toggles the mode; mask mode keeps insert on, data entry overwrite.
 void einfg() {
@@ -67,71 +63,44 @@ void modifikator(int taste, bool runter) {
 
 }  // namespace
 
-void hoch() {
-    if (akt().crs_zeile > 0) --akt().crs_zeile;
-    zeile_bewegt();
-}
+void hoch() { zur_zeile(std::max(0, akt().crs_zeile - 1)); }
 
 // Down goes on below the last line of the text: typing there provides the lines.
-void runter() {
-    if (akt().crs_zeile < max_zeilen_index - 1) ++akt().crs_zeile;
-    zeile_bewegt();
-}
+void runter() { zur_zeile(static_cast<std::int64_t>(akt().crs_zeile) + 1); }
 
-void links() {
-    if (akt().crs_spalte > -1) --akt().crs_spalte;
-    spalte_bewegt();
-}
+void links() { zur_spalte(std::max(-1, akt().crs_spalte - 1)); }
 
-// The caret stays before the last position of the line.
-void rechts() {
-    if (akt().crs_spalte < tabelle().zeilen_laenge - 2) ++akt().crs_spalte;
-    spalte_bewegt();
-}
+// The caret stays before the last position of the line (setze_cursor keeps it there).
+void rechts() { zur_spalte(akt().crs_spalte + 1); }
 
-void pos1() {
-    akt().crs_spalte = -1;
-    spalte_bewegt();
-}
+void pos1() { zur_spalte(-1); }
 
-void ende() {
-    const std::int32_t lp = letztpos_von(aktive_id(), akt().crs_zeile);
-    akt().crs_spalte = std::min(lp, tabelle().zeilen_laenge - 2);
-    spalte_bewegt();
-}
+void ende() { zur_spalte(letztpos_von(aktive_id(), akt().crs_zeile)); }
 
 void bild_hoch() {
-    AktuelleWerte& a = akt();
-    if (a.oberste_zeile > 0) {
-        a.oberste_zeile = std::max(0, a.oberste_zeile - std::max(1, a.sichtbare_zeilen - 1));
-        a.crs_zeile = a.oberste_zeile;
+    const AktuelleWerte& a = akt();
+    std::int32_t oben = a.oberste_zeile, zeile = a.crs_zeile;
+    if (oben > 0) {
+        oben = std::max(0, oben - std::max(1, a.sichtbare_zeilen - 1));
+        zeile = oben;
     }
-    alles_neu();
-    cursor_bewegt();
+    setze_cursor(aktive_id(), zeile, a.crs_spalte, sicht::oberste_zeile(oben));
 }
 
 // The old last visible line becomes the first visible line and the cursor line.
 void bild_runter() {
-    AktuelleWerte& a = akt();
+    const AktuelleWerte& a = akt();
+    std::int32_t oben = a.oberste_zeile, zeile = a.crs_zeile;
     if (a.letzte_zeile > a.letzte_sichtbare_zeile) {
-        a.oberste_zeile = std::max(a.oberste_zeile + 1, a.letzte_sichtbare_zeile);
-        a.crs_zeile = a.oberste_zeile;
+        oben = std::max(a.oberste_zeile + 1, a.letzte_sichtbare_zeile);
+        zeile = oben;
     }
-    alles_neu();
-    cursor_bewegt();
+    setze_cursor(aktive_id(), zeile, a.crs_spalte, sicht::oberste_zeile(oben));
 }
 
-void erste_zeile() {
-    akt().crs_zeile = 0;
-    zeige_zeile(0);
-    cursor_bewegt();
-}
+void erste_zeile() { zur_zeile(0); }
 
-void letzte_zeile() {
-    akt().crs_zeile = std::max(0, akt().letzte_zeile);
-    zeige_zeile(akt().crs_zeile);
-    cursor_bewegt();
-}
+void letzte_zeile() { zur_zeile(std::max(0, akt().letzte_zeile)); }
 
 void einfuegemodus_setzen(bool an) {
     tabelle().einfuegemodus = an;

@@ -110,12 +110,8 @@ void eingabe(bool shift) {
         schreibe_an(id, alt + 1, 0, std::string(zeile_von(id, alt) + p, static_cast<std::size_t>(lp - p + 1)));
         setze_letztpos(id, alt, p - 1);
     }
-    a.crs_zeile = static_cast<std::int32_t>(alt + 1);
-    a.crs_spalte = -1;
     nach_aenderung(alt, a.letzte_sichtbare_zeile);
-    zeige_cursor_spalte();
-    zeige_cursor_zeile();
-    cursor_bewegt();
+    setze_cursor(id, alt + 1, -1, sicht::folgt(true));
 }
 
 // Backspace joins at the line start, else deletes the character left of the caret.

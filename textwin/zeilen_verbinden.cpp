@@ -54,13 +54,9 @@ int verbinde_mit_zeile_darueber() {
     }
     if (lp_unten >= 0) schreibe_an(id, unten - 1, lp_oben + 1, text_bis_letztpos(id, unten));
     entferne_zeilen(id, unten, unten);
-    a.crs_zeile = static_cast<std::int32_t>(unten - 1);
-    a.crs_spalte = lp_oben;
     ansicht::geaendert();
     zeilen_maler(id, unten - 1, a.letzte_sichtbare_zeile);
-    ansicht::zeige_cursor_zeile();
-    ansicht::zeige_cursor_spalte();
-    ansicht::cursor_bewegt();
+    setze_cursor(id, unten - 1, lp_oben, sicht::folgt(true));
     return 1;
 }
 
