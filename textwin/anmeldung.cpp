@@ -3,6 +3,7 @@
 #include "dienste/teile.h"
 #include "resources/befehle.h"
 #include "textwin/ansicht.h"
+#include "textwin/bearbeitung.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/text_fenster.h"
@@ -12,6 +13,7 @@ namespace zebo {
 namespace {
 
 void textwin_zuruecksetzen() {
+    bearbeitungen_zuruecksetzen();
     gib_tabellen_frei();
     eingabefelder().clear();
     suche_ueber_dateien_aktiv = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dienste/meldungen.h"
+#include "textwin/bearbeitung.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/tabelle_intern.h"
 
@@ -19,16 +20,6 @@ void spiegele_bereich(int id, std::int64_t von, std::int64_t bis) {
     const WindowSlot& s = t.slots[id];
     bis = std::min<std::int64_t>(bis, static_cast<std::int64_t>(t.px_mat.size()) - 1);
     for (std::int64_t k = von; k <= bis; ++k) t.px_mat[k] = s.px_cub[k];
-}
-
-// Jump marks follow the removal of lines a..b.
-void marken_folgen(int id, std::int64_t a, std::int64_t b) {
-    for (std::int32_t& m : marken_von(id)) {
-        if (m > b)
-            m -= static_cast<std::int32_t>(b - a + 1);
-        else if (m >= a)
-            m = static_cast<std::int32_t>(a);
-    }
 }
 
 // n fresh lines, or an empty vector when memory runs out (nothing is kept then).
@@ -67,7 +58,7 @@ void entferne_zeilen(int id, std::int64_t a, std::int64_t b) {
     std::fill(s.letztpos.begin() + letzte - n + 1, s.letztpos.begin() + letzte + 1, -1);
     spiegele_bereich(id, a, letzte);
     setze_letzte_zeile(id, static_cast<std::int32_t>(letzte - n));
-    marken_folgen(id, a, b);
+    melde_zeilen_geaendert({id, a, n, 0});
     // A text never ends up without a line 0 (later reads of line 0 and 1 expect one).
     if (letzte - n < 0) haenge_zeile_an(id);
 }
@@ -92,6 +83,7 @@ int fuege_zeilen_ein(int id, std::int64_t vor, std::int64_t anzahl) {
     std::fill(s.letztpos.begin() + vor, s.letztpos.begin() + vor + anzahl, -1);
     spiegele_bereich(id, vor, neu_letzte);
     setze_letzte_zeile(id, static_cast<std::int32_t>(neu_letzte));
+    melde_zeilen_geaendert({id, vor, 0, anzahl});
     return 1;
 }
 

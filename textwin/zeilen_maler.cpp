@@ -11,6 +11,7 @@
 #include "dienste/farben.h"
 #include "dienste/rahmen_dienste.h"
 #include "textwin/ansicht.h"
+#include "textwin/bearbeitung.h"
 #include "textwin/text_fenster.h"
 #include "dienste/teile.h"
 
@@ -125,7 +126,7 @@ void raeume_generiertes_programm_auf(int id) {
 }  // namespace
 
 void zeilen_maler(int id, std::int64_t erste, std::int64_t letzte) {
-    if (!ist_offen(id)) return;
+    if (!ist_offen(id) || merke_zum_malen(id, erste, letzte)) return;
     std::unique_ptr<Geraet> g = hole_geraet(tabelle().slots[id].fenster_hwnd);
     if (g) male_bereich(id, *g, erste, letzte);
 }
