@@ -92,7 +92,9 @@ steuer_zustand* finde_element(hwnd dlg, int id) {
 int KopflosBackend::meldungs_box(hwnd besitzer, const std::string& text, const std::string& titel, unsigned art) {
     int antwort = standard_antwort(art);
     auto& antworten = z().antworten;
-    if (!antworten.empty() && box_hat_knopf(art, antworten.front())) {
+    if (z().geber.box) {
+        if (auto a = z().geber.box(box{art, titel, text, besitzer, 0})) antwort = *a;
+    } else if (!antworten.empty() && box_hat_knopf(art, antworten.front())) {
         antwort = antworten.front();
         antworten.pop_front();
     }
@@ -108,7 +110,7 @@ int KopflosBackend::dialog_box(hwnd dlg, const dialog_vorlage& v, hwnd besitzer,
     if (!finde_dialog(dlg)->beendet) {
         if (skript)
             skript(dlg);
-        else
+        else if (!z().geber.dialog || !z().geber.dialog(dlg, v.id))
             z().unskriptierte.push_back(v.id);
     }
     auto* d = finde_dialog(dlg);
@@ -194,6 +196,7 @@ const std::vector<box>& boxen() { return z().boxen; }
 void boxen_leeren() { z().boxen.clear(); }
 std::string letzte_box_text() { return z().boxen.empty() ? std::string() : z().boxen.back().text; }
 void antworte(int id) { z().antworten.push_back(id); }
+void setze_antwortgeber(antwortgeber a) { z().geber = std::move(a); }
 int offene_antworten() { return static_cast<int>(z().antworten.size()); }
 
 void skript_dialog(int dialog_id, std::function<void(hwnd)> f) { z().skripte[dialog_id].push_back(std::move(f)); }

@@ -1,6 +1,7 @@
 // Installing the headless backend, its loop and the simulated keyboard.
 #include <poll.h>
 
+#include "plattform/kern/beschleuniger.h"
 #include "plattform/kern/kern.h"
 #include "plattform/kopflos/kopflos_backend.h"
 
@@ -82,5 +83,20 @@ void tippe_taste(hwnd h, int taste, int mods) {
 }
 
 void tippe_zeichen(hwnd h, int code) { kern::liefere(h, N_ZEICHEN, code, 0); }
+
+bool druecke_taste(hwnd h, int taste, int mods, int zeichen) {
+    const int vorher = z().mods;
+    z().mods = mods;
+    const bool alt = (mods & MOD_ALT) != 0;
+    const unsigned runter = alt ? N_SYSTASTE_RUNTER : N_TASTE_RUNTER;
+    const bool befehl = kern::uebersetze_beschleuniger(h, runter, taste);
+    if (!befehl) {
+        sende(h, runter, taste, 0);
+        if (zeichen > 0 && ist_fenster(h)) kern::liefere(h, N_ZEICHEN, zeichen, 0);
+    }
+    if (ist_fenster(h)) kern::liefere(h, alt ? N_SYSTASTE_HOCH : N_TASTE_HOCH, taste, 0);
+    z().mods = vorher;
+    return befehl;
+}
 
 }  // namespace plattform::kopflos

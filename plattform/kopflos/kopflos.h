@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,21 @@ void skript_datei_dialog(std::function<bool(datei_dialog_wahl&)> f);
 const std::vector<datei_dialog_wahl>& datei_dialoge();
 void skript_schrift_dialog(std::function<bool(schrift_dialog_wahl&)> f);
 void skript_farb_dialog(std::function<bool(farbe&)> f);
+
+// ------------------------------------------------------------------ answerer
+// Where boxes and dialogs go that find no queued answer or script. Tests
+// leave it unset (the defaults above apply); a program that drives the
+// workbench from a script answers from its own queues and may stop the run.
+struct antwortgeber {
+    // Every box as it is shown; the answer, or nullopt for the default.
+    std::function<std::optional<int>(const box& b)> box;
+    // A dialog without a script, after N_INIT_DIALOG; false: it has no
+    // answer (it is then cancelled).
+    std::function<bool(hwnd dlg, int dialog_id)> dialog;
+    // A file dialog without a script: true chosen, false cancelled.
+    std::function<bool(datei_dialog_wahl& wahl)> datei;
+};
+void setze_antwortgeber(antwortgeber a);
 
 // ------------------------------------------------------------------- dialogs
 struct steuer_zustand {
@@ -155,5 +171,9 @@ void setze_modifikatoren(int mods);
 void tippe_taste(hwnd h, int taste, int mods = 0);
 // A character typed (control codes 1..26 for Ctrl+letter).
 void tippe_zeichen(hwnd h, int code);
+// A key with the character it produces (0: none), as the keyboard gives
+// them: key down through the accelerator translation, the character only
+// when the key did not become a command, key up. True when it became one.
+bool druecke_taste(hwnd h, int taste, int mods, int zeichen);
 
 }  // namespace plattform::kopflos

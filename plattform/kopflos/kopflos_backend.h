@@ -68,6 +68,7 @@ struct zustand {
     std::vector<datei_dialog_wahl> datei_dialoge;
     std::deque<std::function<bool(schrift_dialog_wahl&)>> schrift_skripte;
     std::deque<std::function<bool(farbe&)>> farb_skripte;
+    antwortgeber geber;
     std::shared_ptr<std::vector<std::string>> verworfen = std::make_shared<std::vector<std::string>>();
 };
 

@@ -24,6 +24,7 @@ void skript_farb_dialog(std::function<bool(farbe&)> f) { z().farb_skripte.push_b
 
 bool KopflosBackend::datei_dialog(hwnd, datei_dialog_wahl& wahl) {
     z().datei_dialoge.push_back(wahl);
+    if (z().datei_skripte.empty() && z().geber.datei) return z().geber.datei(wahl);
     return naechstes(z().datei_skripte, wahl);
 }
 

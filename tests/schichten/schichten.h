@@ -25,7 +25,8 @@ inline tabelle projekt_tabelle() {
     std::set<std::string> ueber_textwin = unten;
     ueber_textwin.insert({"dienste", "textwin"});
     std::set<std::string> shell = ueber_textwin;
-    shell.insert({"runs", "editing", "masks", "dataentry", "graphics", "converter/zebo_seite", "plattform/qt"});
+    shell.insert({"runs", "editing", "masks", "dataentry", "graphics", "converter/zebo_seite", "plattform/qt",
+                  "plattform/kopflos"});
     std::set<std::string> bruecke = ueber_textwin;
     bruecke.insert("converter");
     return {

@@ -3,12 +3,9 @@
 // dialogs do, and reports through its exit status and standard error.
 #include "converter/kommandozeile/stapel.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <sstream>
 
+#include "tests/gemeinsam/programm_lauf.h"
 #include "tests/zebosps/umgebung.h"
 
 namespace zebo::zebosps::test {
@@ -17,38 +14,10 @@ namespace {
 using konverter_test::daten_ordner;
 using konverter_test::lies;
 
-struct lauf {
-    int status = -1;
-    std::string aus, fehler;
-};
+using lauf = zebo::test::programm_lauf;
 
-// Runs build/bin/zebosps in the current folder with only PATH and HOME set:
-// no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
 lauf starte_zebosps(const std::vector<std::string>& argumente) {
-    std::vector<std::string> alle{ZEBOSPS_PROGRAMM};
-    alle.insert(alle.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (auto& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::string pfad = "PATH=/usr/bin:/bin", heim = "HOME=/tmp";
-    char* envp[] = {pfad.data(), heim.data(), nullptr};
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 1, "stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&aktionen, 2, "stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    lauf l;
-    if (posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        l.status = WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&aktionen);
-    l.aus = lies("stdout.txt");
-    l.fehler = lies("stderr.txt");
-    fs::remove("stdout.txt");
-    fs::remove("stderr.txt");
-    return l;
+    return zebo::test::starte_programm(ZEBOSPS_PROGRAMM, argumente);
 }
 
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }

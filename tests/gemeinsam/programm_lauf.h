@@ -1,0 +1,67 @@
+// Starts one of the built programs as a user would from a shell, with only
+// PATH and HOME in its environment (no DISPLAY, no WAYLAND_DISPLAY, no
+// QT_QPA_PLATFORM), and collects its exit status and both outputs.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zebo::test {
+
+struct programm_lauf {
+    int status = -1;  // exit status; 100 + signal when it was killed
+    std::string aus, fehler;
+};
+
+inline std::string lies_ganz(const std::filesystem::path& p) {
+    std::ifstream ein(p, std::ios::binary);
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+// Runs `programm` with `argumente` in the current folder; `umgebung` adds
+// variables ("NAME=WERT") to PATH and HOME.
+inline programm_lauf starte_programm(const std::string& programm, const std::vector<std::string>& argumente,
+                                     std::vector<std::string> umgebung = {}) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> alle{programm};
+    alle.insert(alle.end(), argumente.begin(), argumente.end());
+    std::vector<char*> argv;
+    for (auto& a : alle) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    umgebung.insert(umgebung.begin(), {"PATH=/usr/bin:/bin", "HOME=/tmp"});
+    std::vector<char*> envp;
+    for (auto& u : umgebung) envp.push_back(u.data());
+    envp.push_back(nullptr);
+    const std::string kennung = std::to_string(::getpid());
+    const fs::path aus = fs::temp_directory_path() / ("zebo_aus_" + kennung);
+    const fs::path fehler = fs::temp_directory_path() / ("zebo_fehler_" + kennung);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, 1, aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&aktionen, 2, fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    programm_lauf l;
+    if (posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        l.status = WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&aktionen);
+    l.aus = lies_ganz(aus);
+    l.fehler = lies_ganz(fehler);
+    fs::remove(aus);
+    fs::remove(fehler);
+    return l;
+}
+
+}  // namespace zebo::test
