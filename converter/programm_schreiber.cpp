@@ -232,8 +232,8 @@ std::string abschluss_meldung(const konverter_einstellungen& e) {
     const std::string b = ohne_endung(e.programmdatei);
     std::string s = "FERTIG\n\nNach Klick auf den OK-Knopf wird das Programm\n\"SPSS/Excel nach Zebo\" verlassen\n\n"
                     "Zebo läd dann das von ihm selbst erzeugte Zebo-Programm\n\n   " +
-                    b +
-                    ".ZEB\n\nRechnen Sie dieses - durch Klick auf den Knopf RECHNE\n\n"
+                    e.programmdatei +
+                    "\n\nRechnen Sie dieses - durch Klick auf den Knopf RECHNE\n\n"
                     "Dieses Zebo-Programm erzeugt folgende Dateien:";
     switch (e.datenausgabe) {
         case ausgabe_direkt_frei:

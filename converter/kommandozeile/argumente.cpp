@@ -24,7 +24,8 @@ const char* const verwendung =
     "  --programm PFAD                            Name des ZEBO-Programms (nur bei einer Eingabedatei;\n"
     "                                             sonst wie im Dialog abgeleitet)\n"
     "Mehrere Eingabedateien werden nacheinander umgewandelt, jede mit eigenen Namen.\n"
-    "Meldungen gehen als \"TITEL: Text\" auf die Standardfehlerausgabe.\n"
+    "Die geschriebenen Dateien stehen auf der Standardausgabe, eine je Zeile;\n"
+    "Fehler gehen als \"FEHLER: Text\" auf die Standardfehlerausgabe.\n"
     "Ende-Status: 0 umgewandelt, 1 Fehler, 2 falsche Argumente.\n";
 
 namespace {
@@ -70,13 +71,17 @@ private:
             a_.hilfe = true;
         } else if (arg == "--excel" || arg == "--spss") {
             art_ = arg == "--excel" ? auftrag_art::excel : auftrag_art::spss;
-            if (const auto datei = naechster(arg, wert)) a_.auftraege.push_back({*art_, *datei, ""});
+            if (const auto datei = naechster(arg, wert)) {
+                a_.auftraege.push_back({*art_, *datei, ""});
+                uebernimm_vorab_daten();
+            }
         } else if (arg == "--daten") {
             if (const auto datei = naechster(arg, wert)) setze_daten(*datei);
         } else if (arg.rfind("-", 0) == 0 && arg.size() > 1) {
             option(arg, wert);
         } else if (art_) {
             a_.auftraege.push_back({*art_, arg, ""});
+            uebernimm_vorab_daten();
         } else {
             fehler_ = "Datei \"" + arg + "\" ohne --excel oder --spss davor";
         }
@@ -135,7 +140,8 @@ private:
         return std::nullopt;
     }
 
-    // --daten belongs to the last SPSS listing that has none yet.
+    // --daten belongs to the last SPSS listing that has none yet; before any
+    // listing it waits for the first one.
     void setze_daten(const std::string& datei) {
         for (auto it = a_.auftraege.rbegin(); it != a_.auftraege.rend(); ++it) {
             if (it->art != auftrag_art::spss) continue;
@@ -145,13 +151,27 @@ private:
             }
             break;
         }
+        if (a_.auftraege.empty() && vorab_daten_.empty()) {
+            vorab_daten_ = datei;
+            return;
+        }
         fehler_ = "--daten ohne SPSS-Listing davor";
+    }
+
+    void uebernimm_vorab_daten() {
+        if (vorab_daten_.empty() || a_.auftraege.back().art != auftrag_art::spss) return;
+        a_.auftraege.back().daten = vorab_daten_;
+        vorab_daten_.clear();
     }
 
     void pruefe_ganzes() {
         if (a_.hilfe) return;
         if (a_.auftraege.empty()) {
             fehler_ = "keine Eingabedatei angegeben";
+            return;
+        }
+        if (!vorab_daten_.empty()) {
+            fehler_ = "--daten ohne SPSS-Listing";
             return;
         }
         for (const auftrag& a : a_.auftraege)
@@ -168,6 +188,7 @@ private:
     std::optional<auftrag_art> art_;
     aufruf a_;
     std::string fehler_;
+    std::string vorab_daten_;  // --daten given before the first listing
 };
 
 }  // namespace

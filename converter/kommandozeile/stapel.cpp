@@ -15,10 +15,12 @@ namespace {
 
 using konverter::konverter_einstellungen;
 
+// Errors go to standard error; the closing message, which tells a window user
+// what to click, is not for the shell: the files written are printed instead.
 struct fehler_ausgabe : konverter::meldungen {
     explicit fehler_ausgabe(std::ostream& s) : strom(s) {}
-    int zeige(const std::string& titel, const std::string& text, int) override {
-        strom << titel << ": " << text << '\n' << std::flush;
+    int zeige(const std::string& titel, const std::string& text, int art) override {
+        if (art != konverter::art_mitteilung) strom << titel << ": " << text << '\n' << std::flush;
         return 1;
     }
     std::ostream& strom;
@@ -43,14 +45,16 @@ bool einstellungen_fuer(const aufruf& a, const auftrag& job, konverter_einstellu
     return true;
 }
 
-int wandle_um(const aufruf& a, const auftrag& job, std::ostream& fehler) {
+int wandle_um(const aufruf& a, const auftrag& job, std::ostream& aus, std::ostream& fehler) {
     fehler_ausgabe meldungen(fehler);
     konverter_einstellungen e;
     if (!einstellungen_fuer(a, job, e, meldungen)) return konverter::ergebnis_fehler;
     konverter::umgebung u{meldungen, nullptr, [](std::string& text) { ansi_nach_oem(text); }, {}, {}};
     const int ergebnis =
         job.art == auftrag_art::spss ? konverter::konvertiere_spss(e, u) : konverter::konvertiere_excel(e, u);
-    return ergebnis == konverter::ergebnis_erfolg ? 0 : 1;
+    if (ergebnis != konverter::ergebnis_erfolg) return 1;
+    aus << e.programmdatei << '\n' << e.datendatei << '\n' << std::flush;
+    return 0;
 }
 
 }  // namespace
@@ -67,7 +71,7 @@ int zebosps_kommandozeile(const std::vector<std::string>& argumente, std::ostrea
     }
     int schlimmster = 0;
     for (const auftrag& job : aw.ergebnis.auftraege)
-        schlimmster = std::max(schlimmster, wandle_um(aw.ergebnis, job, fehler));
+        schlimmster = std::max(schlimmster, wandle_um(aw.ergebnis, job, aus, fehler));
     return schlimmster;
 }
 

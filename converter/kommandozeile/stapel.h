@@ -1,6 +1,8 @@
 // zebosps in batch mode: converts the files named on the command line with
 // the same conversions as the dialogs, without any window, display or shared
-// block. Every box becomes a line "TITEL: Text" on standard error.
+// block. Every error box becomes a line "TITEL: Text" on standard error; each
+// conversion that succeeds prints the files it wrote (the program and the
+// data file), one per line, on standard output.
 #pragma once
 
 #include <ostream>

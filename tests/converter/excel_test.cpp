@@ -129,7 +129,7 @@ TEST(ExcelKonvertierung, TabelleMitNamenszeile) {
     EXPECT_EQ(lies("tabelle.DAT"), lies(daten_ordner() / "tabelle_erwartet.DAT"));
     ASSERT_EQ(t.boxen.size(), 1u);
     EXPECT_EQ(t.boxen[0].titel, "Mitteilung");
-    EXPECT_NE(t.boxen[0].text.find("   tabelle.ZEB\n"), std::string::npos);
+    EXPECT_NE(t.boxen[0].text.find("   tabelle.zeb\n"), std::string::npos);
     EXPECT_EQ(t.block, std::vector<std::string>{"tabelle.zeb"});
 }
 

@@ -282,7 +282,7 @@ TEST(SpssKonvertierung, Abschlussmeldung) {
     EXPECT_EQ(t.boxen.back().art, art_mitteilung);
     EXPECT_EQ(t.boxen.back().text,
               "FERTIG\n\nNach Klick auf den OK-Knopf wird das Programm\n\"SPSS/Excel nach Zebo\" verlassen\n\n"
-              "Zebo läd dann das von ihm selbst erzeugte Zebo-Programm\n\n   spss11.ZEB\n\n"
+              "Zebo läd dann das von ihm selbst erzeugte Zebo-Programm\n\n   spss11.zeb\n\n"
               "Rechnen Sie dieses - durch Klick auf den Knopf RECHNE\n\n"
               "Dieses Zebo-Programm erzeugt folgende Dateien:"
               "\n   den Zebo-Datenfile spss11.FRE    (im Format FREI)"

@@ -52,13 +52,24 @@ TEST(Argumente, OptionsSetTheDialogFields) {
         EXPECT_EQ(werte_aus({"--excel", "a", "--daten-ausgabe", wort}).ergebnis.einstellungen.datenausgabe, wert);
 }
 
+// A shell user may name the data file first when there is one listing.
+TEST(Argumente, DataBeforeTheListingBelongsToIt) {
+    const auswertung a = werte_aus({"--daten", "d.dat", "--spss", "l.txt", "--version", "12"});
+    ASSERT_EQ(a.fehler, "");
+    ASSERT_EQ(a.ergebnis.auftraege.size(), 1u);
+    EXPECT_EQ(a.ergebnis.auftraege[0].eingabe, "l.txt");
+    EXPECT_EQ(a.ergebnis.auftraege[0].daten, "d.dat");
+}
+
 TEST(Argumente, WrongCallsAreRefusedWithAReason) {
     const std::vector<std::vector<std::string>> falsch{
         {},
         {"a.txt"},
         {"--excel"},
         {"--spss", "l.txt"},
-        {"--daten", "d.dat", "--spss", "l.txt"},
+        {"--excel", "a", "--daten", "d.dat"},
+        {"--daten", "d.dat", "--excel", "a"},
+        {"--daten", "d.dat", "--daten", "e.dat", "--spss", "l.txt"},
         {"--excel", "a", "--variablenzahl", "0"},
         {"--excel", "a", "--variablenzahl", "-5"},
         {"--excel", "a", "--variablenzahl", "12345"},

@@ -35,12 +35,13 @@ TEST_F(StapelTest, FixturesGiveTheSameBytesAsTheDialogs) {
     EXPECT_EQ(l.status, 0) << l.fehler;
     EXPECT_EQ(lies("tabelle.zeb"), lies(daten_ordner() / "tabelle_erwartet.zeb"));
     EXPECT_EQ(lies("tabelle.DAT"), lies(daten_ordner() / "tabelle_erwartet.DAT"));
-    EXPECT_EQ(l.fehler.substr(0, 20), "Mitteilung: FERTIG\n\n");
-    EXPECT_TRUE(enthaelt(l.fehler, "\n   tabelle.ZEB\n"));
-    EXPECT_EQ(l.aus, "");
+    // The shell user gets the files written, not the window's instructions.
+    EXPECT_EQ(l.aus, "tabelle.zeb\ntabelle.DAT\n");
+    EXPECT_EQ(l.fehler, "");
 
-    l = starte_zebosps({"--spss", "spss11.txt", "--daten", "spss11.dat", "--variablenzahl", "10", "--namen", "labels"});
+    l = starte_zebosps({"--daten", "spss11.dat", "--spss", "spss11.txt", "--variablenzahl", "10", "--namen", "labels"});
     EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, "spss11.zeb\nspss11.dat\n");
     EXPECT_EQ(lies("spss11.zeb"), lies(daten_ordner() / "spss11_erwartet.zeb"));
     EXPECT_EQ(lies("spss11.dat"), lies(daten_ordner() / "spss11_erwartet.dat"));
     EXPECT_EQ(lies("spss11.@@@"), lies(daten_ordner() / "spss11.dat"));
@@ -58,9 +59,8 @@ TEST_F(StapelTest, SeveralInputsEachWithItsOwnNamesAndTheWorstStatus) {
     EXPECT_EQ(l.status, 1);
     EXPECT_TRUE(fs::exists("a.zeb") && fs::exists("a.DAT"));
     EXPECT_TRUE(fs::exists("b.daten.zeb") && fs::exists("b.daten.DAT"));
-    EXPECT_TRUE(enthaelt(l.fehler, "FEHLER: EXCEL-Txt-Datei kann nicht geoeffnet werden\n"));
-    EXPECT_TRUE(enthaelt(l.fehler, "\n   a.ZEB\n"));
-    EXPECT_TRUE(enthaelt(l.fehler, "\n   b.daten.ZEB\n"));
+    EXPECT_EQ(l.fehler, "FEHLER: EXCEL-Txt-Datei kann nicht geoeffnet werden\n");
+    EXPECT_EQ(l.aus, "a.zeb\na.DAT\nb.daten.zeb\nb.daten.DAT\n");
 }
 
 TEST_F(StapelTest, MissingInputGivesThePartsMessageAndStatusOne) {
