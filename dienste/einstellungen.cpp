@@ -19,11 +19,25 @@ std::string feld_liste(const std::vector<int>& felder) {
     return t;
 }
 
-void melde_fehlerhafte_zeile(const std::vector<int>& felder) {
-    const std::string welche = (felder.size() == 1 ? "Feld " : "Felder ") + feld_liste(felder);
-    warnung("Die Einstellungen in der Datei\n" + einstellungs_datei() + "\nsind fehlerhaft (" + welche +
-            ").\n\nZebo nimmt für diese Felder die Standardwerte.\n"
-            "Die Datei bleibt unverändert, bis Sie unter\n\"Einstellungen\" auf SPEICHERN klicken.");
+// Names only the fields that were wrong and says what happens next: without
+// a sound N and L the size dialog follows.
+void melde_fehlerhafte_zeile(const zeilen_lesung& l) {
+    const std::string datei = "Die Einstellungen in der Datei\n" + einstellungs_datei() + "\n";
+    const std::string groesse = "Zebo fragt gleich nach der Zahl der Fenster und der Zeilenlänge";
+    const std::string bleibt = "Die Datei bleibt unverändert, bis Sie unter\n\"Einstellungen\" auf SPEICHERN klicken.";
+    if (l.unbrauchbar) {
+        warnung(datei + "sind unbrauchbar: die Zeile enthält keine 15 Zahlen.\n\n" + groesse +
+                "\nund nimmt für alles andere die Standardwerte.\n" + bleibt);
+        return;
+    }
+    const auto& f = l.fehler_felder;
+    const std::string welche = (f.size() == 1 ? "Feld " : "Felder ") + feld_liste(f);
+    const bool nur_groesse = std::all_of(f.begin(), f.end(), [](int k) { return k == 1 || k == 2; });
+    std::string weiter;
+    if (l.groesse_aus_zeile) weiter = "Zebo nimmt für " + std::string(f.size() == 1 ? "dieses Feld" : "diese Felder") + " die Standardwerte.";
+    else if (nur_groesse) weiter = groesse + ".";
+    else weiter = groesse + "\nund nimmt für die übrigen dieser Felder die Standardwerte.";
+    warnung(datei + "sind fehlerhaft (" + welche + ").\n\n" + weiter + "\n" + bleibt);
 }
 
 // The raw line of the file; empty when the key is missing.
@@ -62,7 +76,7 @@ bool lies_einstellungen() {
     zeilen_lesung l = lies_einstellungs_zeile(zeile);
     l.werte.vorhanden = l.groesse_aus_zeile;
     einstellungen() = l.werte;
-    if (!l.fehler_felder.empty()) melde_fehlerhafte_zeile(l.fehler_felder);
+    if (!l.fehler_felder.empty()) melde_fehlerhafte_zeile(l);
     return l.groesse_aus_zeile;
 }
 

@@ -57,6 +57,7 @@ struct zeilen_lesung {
     Einstellungen werte;            // every faulty field holds its default
     std::vector<int> fehler_felder; // numbers 1..16 of the fields that were faulty
     bool groesse_aus_zeile = false; // N and L came sound from the line
+    bool unbrauchbar = false;       // fewer than fifteen numbers: no settings line at all
 };
 // Parses the line field by field: a field outside its range takes its
 // default. A line with fewer than fifteen decimal integers is no settings

@@ -62,6 +62,7 @@ bool setze_feld(Einstellungen& e, int k, int wert) {
 zeilen_lesung unbrauchbare_zeile() {
     zeilen_lesung l;
     for (int k = 1; k <= feld_schrift_name; ++k) l.fehler_felder.push_back(k);
+    l.unbrauchbar = true;
     return l;
 }
 

@@ -36,15 +36,21 @@ TEST_F(EinstellungsTest, FaultyLineGivesDefaultsAndOneMessageAndStaysInTheFile) 
     struct fall {
         const char* zeile;
         bool groessen_dialog;
+        const char* grund;  // what the message says is wrong
+        const char* weiter; // and what happens next
     };
+    const char* standard = "Zebo nimmt für dieses Feld die Standardwerte.";
+    const char* frage = "Zebo fragt gleich nach der Zahl der Fenster und der Zeilenlänge";
     const fall faelle[] = {
-        {"8 120 0 0", true},                                           // too few numbers: as if missing
-        {"8 120 0 0 0 9 0 3 3 0 0 0 0 9 400 Terminal", false},          // scheme out of range
-        {"8 120 0 0 0 0 0 0 3 0 0 0 0 9 400 Terminal", false},          // tab width 0
-        {"-8 120 0 0 0 0 0 3 3 0 0 0 0 9 400 Terminal", true},          // negative N
-        {"8 999999 0 0 0 0 0 3 3 0 0 0 0 9 400 Terminal", true},        // absurd L
-        {"acht hundertzwanzig", true},                                  // letters
-        {"8 120 0 0 0 0 0 3 3 0 0 0 0 9 400 Ein-Schriftname-der-viel-zu-lang-ist", false},
+        {"8 120 0 0", true, "sind unbrauchbar: die Zeile enthält keine 15 Zahlen.", frage},
+        {"8 120 0 0 0 9 0 3 3 0 0 0 0 9 400 Terminal", false, "sind fehlerhaft (Feld 6).", standard},
+        {"8 120 0 0 0 0 0 0 3 0 0 0 0 9 400 Terminal", false, "sind fehlerhaft (Feld 8).", standard},
+        {"-8 120 0 0 0 0 0 3 3 0 0 0 0 9 400 Terminal", true, "sind fehlerhaft (Feld 1).", frage},
+        {"8 999999 0 0 0 9 0 3 3 0 0 0 0 9 400 Terminal", true, "sind fehlerhaft (Felder 2, 6).",
+         "und nimmt für die übrigen dieser Felder die Standardwerte."},
+        {"acht hundertzwanzig", true, "sind unbrauchbar", frage},
+        {"8 120 0 0 0 0 0 3 3 0 0 0 0 9 400 Ein-Schriftname-der-viel-zu-lang-ist", false,
+         "sind fehlerhaft (Feld 16).", standard},
     };
     for (const fall& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -57,7 +63,9 @@ TEST_F(EinstellungsTest, FaultyLineGivesDefaultsAndOneMessageAndStaysInTheFile) 
         });
         starte();
         ASSERT_EQ(kopflos::boxen().size(), 1u);
-        EXPECT_NE(kopflos::boxen()[0].text.find("sind fehlerhaft"), std::string::npos);
+        const std::string& text = kopflos::boxen()[0].text;
+        EXPECT_NE(text.find(f.grund), std::string::npos) << text;
+        EXPECT_NE(text.find(f.weiter), std::string::npos) << text;
         EXPECT_EQ(std::count(kopflos::gezeigte_dialoge().begin(), kopflos::gezeigte_dialoge().end(), IDD_GROESSE),
                   f.groessen_dialog ? 1 : 0);
         EXPECT_EQ(farben::schema_index(), 0);
