@@ -244,12 +244,17 @@ void KopflosBackend::scrolle(hwnd h, int dx, int dy, rechteck b) {
                               std::to_string(b.rechts) + " " + std::to_string(b.unten));
 }
 
+// A window's device is as large as its client area; the measuring device, as the screen.
 std::unique_ptr<Geraet> KopflosBackend::hole_geraet(hwnd h) {
     auto* f = finde_fenster(h);
-    return std::make_unique<Aufzeichner>(f ? f->zeichnungen : z().verworfen);
+    if (!f) return mess_geraet();
+    rechteck c = innen(h, *f);
+    return std::make_unique<Aufzeichner>(f->zeichnungen, geraete_masse{c.breite(), c.hoehe()});
 }
 
-std::unique_ptr<Geraet> KopflosBackend::mess_geraet() { return std::make_unique<Aufzeichner>(z().verworfen); }
+std::unique_ptr<Geraet> KopflosBackend::mess_geraet() {
+    return std::make_unique<Aufzeichner>(z().verworfen, geraete_masse{BILDSCHIRM_BREITE, BILDSCHIRM_HOEHE});
+}
 
 // ------------------------------------------------------------ test queries
 const std::vector<std::string>& zeichnungen(hwnd h) {
