@@ -17,6 +17,9 @@ namespace plattform {
 
 struct fenster_daten;  // the core's record of one window (kern/fenster.h)
 
+constexpr int ERSTE_LEISTE = -1;
+constexpr int ALLE_LEISTEN = -2;
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -45,17 +48,19 @@ public:
     virtual bool menue_ist_aktiv(hwnd rahmen, int befehl) = 0;
     virtual bool menue_hat_haken(hwnd rahmen, int befehl) = 0;
 
+    // Tool bars by id; `leiste` may be ERSTE_LEISTE (the window's first tool bar)
+    // and, for leisten_hoehe, ALLE_LEISTEN (all of them together).
     virtual int erzeuge_werkzeugleiste(hwnd rahmen, int id) = 0;
-    virtual void leiste_standardknopf(hwnd rahmen, standard_bild b, int befehl) = 0;
-    virtual void leiste_trenner(hwnd rahmen) = 0;
-    virtual void leiste_textknopf(hwnd rahmen, int befehl, const std::string& text, rechteck lage) = 0;
-    virtual void leiste_eigenknopf(hwnd rahmen, int befehl, rechteck lage) = 0;
+    virtual void leiste_standardknopf(hwnd rahmen, int leiste, standard_bild b, int befehl) = 0;
+    virtual void leiste_trenner(hwnd rahmen, int leiste) = 0;
+    virtual void leiste_textknopf(hwnd rahmen, int leiste, int befehl, const std::string& text, rechteck lage) = 0;
+    virtual void leiste_eigenknopf(hwnd rahmen, int leiste, int befehl, rechteck lage) = 0;
     virtual void leiste_knopf_aktivieren(hwnd rahmen, int befehl, bool an) = 0;
     virtual bool leiste_knopf_ist_aktiv(hwnd rahmen, int befehl) = 0;
     virtual void leiste_knopf_text(hwnd rahmen, int befehl, const std::string& text) = 0;
     virtual void leiste_knopf_neu_zeichnen(hwnd rahmen, int befehl) = 0;
-    virtual void setze_leisten_hoehe(hwnd rahmen, int hoehe) = 0;
-    virtual int leisten_hoehe(hwnd rahmen) = 0;
+    virtual void setze_leisten_hoehe(hwnd rahmen, int leiste, int hoehe) = 0;
+    virtual int leisten_hoehe(hwnd rahmen, int leiste) = 0;
     virtual void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text) = 0;
     virtual void statusleiste_text(hwnd rahmen, const std::string& text) = 0;
     virtual std::string statusleiste_text(hwnd rahmen) = 0;

@@ -94,9 +94,11 @@ bool waehle_zeile(hwnd dlg, int control_id, int index, bool doppelt = false);
 void schliesse_dialog(hwnd dlg);
 
 // --------------------------------------------------------------------- menus
-const menue_vorlage* menue(hwnd rahmen);  // nullptr when none is set
-// Chooses a menu item as the user would: only an enabled item of the menu.
-bool waehle_menue(hwnd rahmen, int befehl);
+// Every query takes any top-level window: the frame or an own (graphics) window.
+const menue_vorlage* menue(hwnd fenster);  // nullptr when none is set
+// Chooses a menu item as the user would: only an enabled item of the menu;
+// the command goes to the window the menu belongs to.
+bool waehle_menue(hwnd fenster, int befehl);
 
 // -------------------------------------------------------- tool bar, status bar
 struct knopf {
@@ -108,14 +110,19 @@ struct knopf {
     bool standard = false;  // one of the standard pictures
     standard_bild bild = SB_NEU;
     int neu_gezeichnet = 0;
+    int leiste = 0;         // id of the tool bar it is on
 };
-bool hat_werkzeugleiste(hwnd rahmen);
-std::vector<knopf> knoepfe(hwnd rahmen);
-const knopf* finde_knopf(hwnd rahmen, int befehl);
-int trenner_zahl(hwnd rahmen);
-// Clicks an enabled tool-bar button: N_BEFEHL from the tool bar.
-bool klicke_knopf(hwnd rahmen, int befehl);
-bool hat_statusleiste(hwnd rahmen);
+bool hat_werkzeugleiste(hwnd fenster);  // any
+bool hat_werkzeugleiste(hwnd fenster, int leiste);
+std::vector<int> werkzeugleisten(hwnd fenster);  // ids, from the top
+std::vector<knopf> knoepfe(hwnd fenster);        // of all tool bars
+std::vector<knopf> knoepfe(hwnd fenster, int leiste);
+const knopf* finde_knopf(hwnd fenster, int befehl);
+int trenner_zahl(hwnd fenster);  // of all tool bars
+int trenner_zahl(hwnd fenster, int leiste);
+// Clicks an enabled tool-bar button: N_BEFEHL from the tool bar to its window.
+bool klicke_knopf(hwnd fenster, int befehl);
+bool hat_statusleiste(hwnd fenster);
 
 // -------------------------------------------------------------------- drawing
 // Every line recorded by the devices of a window, in order.

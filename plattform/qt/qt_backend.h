@@ -13,6 +13,7 @@
 
 #include "plattform/backend.h"
 
+class QAbstractButton;
 class QWidget;
 
 namespace plattform::qt {
@@ -23,6 +24,7 @@ class flaeche;
 class fenster_inhalt;
 class zeichen_stelle;
 class vorlagen_dialog;
+class werkzeug_leiste;
 
 class QtBackend : public Backend {
 public:
@@ -53,16 +55,16 @@ public:
     bool menue_hat_haken(hwnd rahmen, int befehl) override;
 
     int erzeuge_werkzeugleiste(hwnd rahmen, int id) override;
-    void leiste_standardknopf(hwnd rahmen, standard_bild b, int befehl) override;
-    void leiste_trenner(hwnd rahmen) override;
-    void leiste_textknopf(hwnd rahmen, int befehl, const std::string& text, rechteck lage) override;
-    void leiste_eigenknopf(hwnd rahmen, int befehl, rechteck lage) override;
+    void leiste_standardknopf(hwnd rahmen, int leiste, standard_bild b, int befehl) override;
+    void leiste_trenner(hwnd rahmen, int leiste) override;
+    void leiste_textknopf(hwnd rahmen, int leiste, int befehl, const std::string& text, rechteck lage) override;
+    void leiste_eigenknopf(hwnd rahmen, int leiste, int befehl, rechteck lage) override;
     void leiste_knopf_aktivieren(hwnd rahmen, int befehl, bool an) override;
     bool leiste_knopf_ist_aktiv(hwnd rahmen, int befehl) override;
     void leiste_knopf_text(hwnd rahmen, int befehl, const std::string& text) override;
     void leiste_knopf_neu_zeichnen(hwnd rahmen, int befehl) override;
-    void setze_leisten_hoehe(hwnd rahmen, int hoehe) override;
-    int leisten_hoehe(hwnd rahmen) override;
+    void setze_leisten_hoehe(hwnd rahmen, int leiste, int hoehe) override;
+    int leisten_hoehe(hwnd rahmen, int leiste) override;
     void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text) override;
     void statusleiste_text(hwnd rahmen, const std::string& text) override;
     std::string statusleiste_text(hwnd rahmen) override;
@@ -137,6 +139,8 @@ private:
     fenster_inhalt* inhalt(hwnd h) const;
     zeichen_stelle* stelle(hwnd h);
     hwnd rahmen_von(hwnd h) const;
+    werkzeug_leiste* leiste_von(hwnd h, int leiste) const;
+    QAbstractButton* knopf_von(hwnd h, int befehl) const;
     QWidget* eltern_fuer(hwnd besitzer) const;
     QPoint mdi_ursprung(hwnd rahmen);
 
