@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "plattform/ablage.h"
 #include "plattform/plattform.h"
 
 namespace plattform {
@@ -100,6 +101,14 @@ public:
     virtual void setze_scroll_pos(hwnd h, achse a, int pos) = 0;
     virtual int scroll_pos(hwnd h, achse a) = 0;
     virtual void scroll_leiste_aktivieren(hwnd h, achse a, bool an) = 0;
+
+    // The clipboard (ablage.h).
+    virtual void ablage_setzen(const ablage_inhalt& i) = 0;
+    virtual bool ablage_hat_text() = 0;
+    virtual bool ablage_hat_bild() = 0;
+    virtual std::optional<std::string> ablage_text() = 0;
+    virtual std::optional<bild> ablage_raster() = 0;
+    virtual std::optional<metadatei> ablage_metadatei(const std::string& format) = 0;
 
     virtual int system_metrik(metrik m) = 0;
     virtual int farb_tiefe() = 0;

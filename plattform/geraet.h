@@ -78,6 +78,7 @@ enum class text_senkrecht { oben, grundlinie, unten };  // top of the cell, base
 struct bild {
     int breite = 0, hoehe = 0;
     std::vector<std::uint32_t> pixel;
+    bool operator==(const bild&) const = default;
 };
 
 class Geraet {

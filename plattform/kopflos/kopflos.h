@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plattform/ablage.h"
 #include "plattform/plattform.h"
 
 namespace plattform::kopflos {
@@ -131,6 +132,13 @@ void zeichnungen_leeren(hwnd h);
 bool ist_ungueltig(hwnd h);
 // Paints every invalid window (what the real platform does when idle).
 void zeichne_ungueltige();
+
+// ----------------------------------------------------------------- clipboard
+// What the clipboard holds now; everything this program put there, in order;
+// and content put there as if another program had (not counted as put).
+const ablage_inhalt& ablage();
+const std::vector<ablage_inhalt>& ablage_gesetzt();
+void ablage_von_aussen(const ablage_inhalt& i);
 
 // ------------------------------------------------ caret, scroll bars, timers
 struct caret_zustand {

@@ -74,6 +74,8 @@ struct zustand {
     std::vector<datei_dialog_wahl> datei_dialoge;
     std::deque<std::function<bool(schrift_dialog_wahl&)>> schrift_skripte;
     std::deque<std::function<bool(farbe&)>> farb_skripte;
+    ablage_inhalt ablage;
+    std::vector<ablage_inhalt> ablage_gesetzt;
     std::shared_ptr<std::vector<std::string>> verworfen = std::make_shared<std::vector<std::string>>();
 };
 
@@ -164,6 +166,13 @@ public:
     void setze_scroll_pos(hwnd h, achse a, int pos) override;
     int scroll_pos(hwnd h, achse a) override;
     void scroll_leiste_aktivieren(hwnd h, achse a, bool an) override;
+
+    void ablage_setzen(const ablage_inhalt& i) override;
+    bool ablage_hat_text() override;
+    bool ablage_hat_bild() override;
+    std::optional<std::string> ablage_text() override;
+    std::optional<bild> ablage_raster() override;
+    std::optional<metadatei> ablage_metadatei(const std::string& format) override;
 
     int system_metrik(metrik m) override;
     int farb_tiefe() override;

@@ -104,6 +104,13 @@ public:
     int scroll_pos(hwnd h, achse a) override;
     void scroll_leiste_aktivieren(hwnd h, achse a, bool an) override;
 
+    void ablage_setzen(const ablage_inhalt& i) override;
+    bool ablage_hat_text() override;
+    bool ablage_hat_bild() override;
+    std::optional<std::string> ablage_text() override;
+    std::optional<bild> ablage_raster() override;
+    std::optional<metadatei> ablage_metadatei(const std::string& format) override;
+
     int system_metrik(metrik m) override;
     int farb_tiefe() override;
     void setze_mauszeiger_pos(int x, int y) override;
