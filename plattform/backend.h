@@ -90,6 +90,8 @@ public:
     virtual bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) = 0;
     virtual bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) = 0;
     virtual bool farb_dialog(hwnd besitzer, farbe& f) = 0;
+    virtual bool druck_dialog(hwnd besitzer, druck_wahl& wahl) = 0;
+    virtual std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) = 0;
 
     virtual std::unique_ptr<Geraet> hole_geraet(hwnd h) = 0;
     virtual std::unique_ptr<Geraet> mess_geraet() = 0;

@@ -308,6 +308,26 @@ bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl);
 // The platform's colour dialog. True when the user chose a colour.
 bool farb_dialog(hwnd besitzer, farbe& f);
 
+// ------------------------------------------------------------------ printing
+struct druck_wahl {
+    int kopien = 1;
+    bool sortiert = true;              // collate the copies
+    int von_seite = 0, bis_seite = 0;  // 1-based range; 0, 0: every page
+    int letzte_seite = 0;              // in: the document's last page (the dialog's limit); 0: unknown
+    bool quer = false;                 // landscape
+    std::string drucker;               // the printer's name; empty: the default printer
+    std::string pdf_datei;             // not empty: print into this PDF file instead
+    std::string dokument;              // the job's name
+};
+// The platform's print dialog (printer, copies, collation, page range); `wahl`
+// presets it and receives the choice. True when the user chose to print.
+bool druck_dialog(hwnd besitzer, druck_wahl& wahl);
+// A device that prints pages to the printer or PDF file of `wahl`: each page
+// between seite_anfang and seite_ende, and the caller draws only the pages of
+// the range. The job is complete when the device is destroyed. nullptr when
+// the printer or file cannot be opened.
+std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl);
+
 // ------------------------------------------------ drawing, caret, scroll bars
 // A device that draws into the window's client area (its backing image on
 // screen). Valid until the next message loop turn; do not keep it.

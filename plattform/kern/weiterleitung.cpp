@@ -91,6 +91,11 @@ bool farb_dialog(hwnd besitzer, farbe& f) {
     kern::modal_sperre sperre;
     return backend().farb_dialog(besitzer, f);
 }
+bool druck_dialog(hwnd besitzer, druck_wahl& wahl) {
+    kern::modal_sperre sperre;
+    return backend().druck_dialog(besitzer, wahl);
+}
+std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) { return backend().drucker_geraet(wahl); }
 
 int dialog_box(const dialog_vorlage& v, hwnd besitzer, dialog_prozedur p) {
     kern::modal_sperre sperre;

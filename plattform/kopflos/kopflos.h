@@ -52,6 +52,19 @@ void skript_datei_dialog(std::function<bool(datei_dialog_wahl&)> f);
 const std::vector<datei_dialog_wahl>& datei_dialoge();
 void skript_schrift_dialog(std::function<bool(schrift_dialog_wahl&)> f);
 void skript_farb_dialog(std::function<bool(farbe&)> f);
+// The print dialog likewise; every print dialog is recorded as it was asked.
+void skript_druck_dialog(std::function<bool(druck_wahl&)> f);
+const std::vector<druck_wahl>& druck_dialoge();
+
+// ------------------------------------------------------------------ printing
+// Every printer device made is a job: its choice and the lines its device
+// recorded (an A4 page at 300 dpi; pages counted by seite_ende).
+struct druckauftrag {
+    druck_wahl wahl;
+    std::vector<std::string> zeilen;
+    int seiten = 0;
+};
+std::vector<druckauftrag> druckauftraege();
 
 // ------------------------------------------------------------------- dialogs
 struct steuer_zustand {

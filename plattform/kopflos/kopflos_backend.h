@@ -19,6 +19,8 @@ constexpr int BILDSCHIRM_BREITE = 1280, BILDSCHIRM_HOEHE = 1024;
 constexpr int TITEL_HOEHE = 20, RAHMEN_BREITE = 4, RAHMEN_HOEHE = 4, MENUE_HOEHE = 20;
 constexpr int VSCROLL_BREITE = 16, HSCROLL_HOEHE = 16, FARB_TIEFE = 32;
 constexpr int LEISTEN_HOEHE = 23, STATUS_HOEHE = 20;
+// The printer: an A4 page at 300 dpi.
+constexpr int DRUCK_DPI = 300, DRUCK_BREITE = 2480, DRUCK_HOEHE = 3508;
 
 struct fenster_zustand {
     fenster_art art = fenster_art::text_kind;
@@ -74,6 +76,9 @@ struct zustand {
     std::vector<datei_dialog_wahl> datei_dialoge;
     std::deque<std::function<bool(schrift_dialog_wahl&)>> schrift_skripte;
     std::deque<std::function<bool(farbe&)>> farb_skripte;
+    std::deque<std::function<bool(druck_wahl&)>> druck_skripte;
+    std::vector<druck_wahl> druck_dialoge;
+    std::vector<std::pair<druck_wahl, std::shared_ptr<std::vector<std::string>>>> auftraege;
     ablage_inhalt ablage;
     std::vector<ablage_inhalt> ablage_gesetzt;
     std::shared_ptr<std::vector<std::string>> verworfen = std::make_shared<std::vector<std::string>>();
@@ -155,6 +160,8 @@ public:
     bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) override;
     bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) override;
     bool farb_dialog(hwnd besitzer, farbe& f) override;
+    bool druck_dialog(hwnd besitzer, druck_wahl& wahl) override;
+    std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) override;
 
     std::unique_ptr<Geraet> hole_geraet(hwnd h) override;
     std::unique_ptr<Geraet> mess_geraet() override;

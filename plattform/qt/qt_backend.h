@@ -92,6 +92,8 @@ public:
     bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) override;
     bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) override;
     bool farb_dialog(hwnd besitzer, farbe& f) override;
+    bool druck_dialog(hwnd besitzer, druck_wahl& wahl) override;
+    std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) override;
 
     std::unique_ptr<Geraet> hole_geraet(hwnd h) override;
     std::unique_ptr<Geraet> mess_geraet() override;
