@@ -206,6 +206,7 @@ rechteck KopflosBackend::text_bereich(hwnd rahmen) {
     auto* r = finde_rahmen(rahmen);
     if (!f || !r) return {};
     rechteck c = innen(rahmen, *f);
+    if (f->art != fenster_art::rahmen) return c;  // an own window's bars lie outside its client area
     int oben = std::min(gesamt_leisten_hoehe(*r), c.hoehe());
     int unten = std::max(oben, c.hoehe() - (r->hat_status ? STATUS_HOEHE : 0));
     return {0, oben, c.breite(), unten};

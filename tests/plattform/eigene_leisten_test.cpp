@@ -127,6 +127,7 @@ TEST_F(EigeneLeistenTest, LeistenNehmenDemClientbereichPlatz) {
     ASSERT_FALSE(groessen.empty());
     EXPECT_EQ(groessen.back(), mit);
     EXPECT_EQ(text_bereich(rahmen), text_vorher);
+    EXPECT_EQ(text_bereich(grafik), client_rechteck(grafik));  // as the Qt backend answers
 }
 
 // The frame keeps working through the calls without a tool-bar id, also when it
