@@ -11,11 +11,15 @@
 #include <memory>
 #include <string>
 
+#include "plattform/ablage.h"
 #include "plattform/plattform.h"
 
 namespace plattform {
 
 struct fenster_daten;  // the core's record of one window (kern/fenster.h)
+
+constexpr int ERSTE_LEISTE = -1;
+constexpr int ALLE_LEISTEN = -2;
 
 class Backend {
 public:
@@ -45,17 +49,19 @@ public:
     virtual bool menue_ist_aktiv(hwnd rahmen, int befehl) = 0;
     virtual bool menue_hat_haken(hwnd rahmen, int befehl) = 0;
 
+    // Tool bars by id; `leiste` may be ERSTE_LEISTE (the window's first tool bar)
+    // and, for leisten_hoehe, ALLE_LEISTEN (all of them together).
     virtual int erzeuge_werkzeugleiste(hwnd rahmen, int id) = 0;
-    virtual void leiste_standardknopf(hwnd rahmen, standard_bild b, int befehl) = 0;
-    virtual void leiste_trenner(hwnd rahmen) = 0;
-    virtual void leiste_textknopf(hwnd rahmen, int befehl, const std::string& text, rechteck lage) = 0;
-    virtual void leiste_eigenknopf(hwnd rahmen, int befehl, rechteck lage) = 0;
+    virtual void leiste_standardknopf(hwnd rahmen, int leiste, standard_bild b, int befehl) = 0;
+    virtual void leiste_trenner(hwnd rahmen, int leiste) = 0;
+    virtual void leiste_textknopf(hwnd rahmen, int leiste, int befehl, const std::string& text, rechteck lage) = 0;
+    virtual void leiste_eigenknopf(hwnd rahmen, int leiste, int befehl, rechteck lage) = 0;
     virtual void leiste_knopf_aktivieren(hwnd rahmen, int befehl, bool an) = 0;
     virtual bool leiste_knopf_ist_aktiv(hwnd rahmen, int befehl) = 0;
     virtual void leiste_knopf_text(hwnd rahmen, int befehl, const std::string& text) = 0;
     virtual void leiste_knopf_neu_zeichnen(hwnd rahmen, int befehl) = 0;
-    virtual void setze_leisten_hoehe(hwnd rahmen, int hoehe) = 0;
-    virtual int leisten_hoehe(hwnd rahmen) = 0;
+    virtual void setze_leisten_hoehe(hwnd rahmen, int leiste, int hoehe) = 0;
+    virtual int leisten_hoehe(hwnd rahmen, int leiste) = 0;
     virtual void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text) = 0;
     virtual void statusleiste_text(hwnd rahmen, const std::string& text) = 0;
     virtual std::string statusleiste_text(hwnd rahmen) = 0;
@@ -84,6 +90,8 @@ public:
     virtual bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) = 0;
     virtual bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) = 0;
     virtual bool farb_dialog(hwnd besitzer, farbe& f) = 0;
+    virtual bool druck_dialog(hwnd besitzer, druck_wahl& wahl) = 0;
+    virtual std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) = 0;
 
     virtual std::unique_ptr<Geraet> hole_geraet(hwnd h) = 0;
     virtual std::unique_ptr<Geraet> mess_geraet() = 0;
@@ -95,6 +103,14 @@ public:
     virtual void setze_scroll_pos(hwnd h, achse a, int pos) = 0;
     virtual int scroll_pos(hwnd h, achse a) = 0;
     virtual void scroll_leiste_aktivieren(hwnd h, achse a, bool an) = 0;
+
+    // The clipboard (ablage.h).
+    virtual void ablage_setzen(const ablage_inhalt& i) = 0;
+    virtual bool ablage_hat_text() = 0;
+    virtual bool ablage_hat_bild() = 0;
+    virtual std::optional<std::string> ablage_text() = 0;
+    virtual std::optional<bild> ablage_raster() = 0;
+    virtual std::optional<metadatei> ablage_metadatei(const std::string& format) = 0;
 
     virtual int system_metrik(metrik m) = 0;
     virtual int farb_tiefe() = 0;

@@ -52,10 +52,33 @@ struct schrift_masse {
     int externer_abstand = 0;  // external leading
 };
 
+// What a device is and how large its drawing area is (pages, for a printer).
+enum class geraete_art { bildschirm, drucker, datei };
+struct geraete_masse {
+    int breite = 0, hoehe = 0;  // drawing area in device pixels
+    int dpi_x = 96, dpi_y = 96;
+    geraete_art art = geraete_art::bildschirm;
+};
+
+// Hatch patterns of a brush, in the order of the classic API's hatch styles.
+enum class schraffur_art {
+    waagrecht,          // ----
+    senkrecht,          // ||||
+    diagonal_fallend,   // \\\\ from top left to bottom right
+    diagonal_steigend,  // //// from bottom left to top right
+    kreuz,              // ++++
+    diagonal_kreuz      // xxxx
+};
+
+// Where text_aus puts its reference point x, y on the text.
+enum class text_waagrecht { links, mitte, rechts };
+enum class text_senkrecht { oben, grundlinie, unten };  // top of the cell, baseline, bottom of the cell
+
 // A device-independent bitmap: 32-bit pixels 0xAARRGGBB, row by row from the top.
 struct bild {
     int breite = 0, hoehe = 0;
     std::vector<std::uint32_t> pixel;
+    bool operator==(const bild&) const = default;
 };
 
 class Geraet {
@@ -79,9 +102,20 @@ public:
     virtual void rechteck_zeichnen(int links, int oben, int rechts, int unten) = 0;
     virtual void fuelle_rechteck(int links, int oben, int rechts, int unten, farbe f) = 0;
     virtual void ellipse(int links, int oben, int rechts, int unten) = 0;
+    // Arcs of the ellipse in the bounding rectangle, as the classic API draws them:
+    // counter-clockwise (as seen on the screen) from where the ray from the centre
+    // through `anfang` meets the ellipse to where the ray through `ende` meets it.
+    // Equal directions give the whole ellipse. bogen draws the curve with the pen;
+    // torte closes it with the two radii, outlined with the pen, filled with the brush.
+    virtual void bogen(int links, int oben, int rechts, int unten, punkt anfang, punkt ende) = 0;
+    virtual void torte(int links, int oben, int rechts, int unten, punkt anfang, punkt ende) = 0;
+    // A hatched brush: lines of colour f, the gaps between them left as they are.
+    virtual void setze_schraffur(farbe f, schraffur_art art) = 0;
 
-    // Text in UTF-8 with the top-left corner of the first cell at x, y.
+    // Text in UTF-8 whose reference point (setze_text_ausrichtung; at first the
+    // top-left corner of the first cell) is at x, y.
     virtual void text_aus(int x, int y, std::string_view utf8) = 0;
+    virtual void setze_text_ausrichtung(text_waagrecht w, text_senkrecht s) = 0;
     virtual int text_breite(std::string_view utf8) = 0;
     virtual schrift_masse masse() = 0;
 
@@ -89,6 +123,12 @@ public:
 
     virtual void setze_ausschnitt(int links, int oben, int rechts, int unten) = 0;
     virtual void ausschnitt_aus() = 0;
+
+    virtual geraete_masse abmessungen() = 0;
+    // A printer's pages: everything between seite_anfang and seite_ende lands on
+    // one page. A screen or image has one page only; there they do nothing.
+    virtual void seite_anfang() = 0;
+    virtual void seite_ende() = 0;
 };
 
 }  // namespace plattform

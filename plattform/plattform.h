@@ -187,32 +187,51 @@ std::string nachricht_name(unsigned msg);
 bool empfange_extern(hwnd h);
 // The procedure's default handling (close → destroy, and so on).
 lresult standard_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp);
-// Accelerator translation applies table `beschleuniger_tabelle` for window `ziel`.
+// Accelerator tables, one per target window (nullptr removes the window's;
+// nullptr for window 0 removes them all).
+// A key pressed in a window uses the table of the nearest window among itself
+// and its owners that has one (a graphics window's own table, else the frame's)
+// and the command goes to that window. Keys in windows outside any such chain
+// use the frame's table.
 void setze_beschleuniger(const beschleuniger_tabelle* t, hwnd ziel);
 int nachrichten_schleife();
 
 // --------------------------------------------------- menus, tool bar, status
-// Builds the frame's menu bar from a template.
-void setze_menue(hwnd rahmen, const menue_vorlage& m);
-void menue_aktivieren(hwnd rahmen, int befehl, bool an);
-void menue_haken(hwnd rahmen, int befehl, bool an);
-bool menue_ist_aktiv(hwnd rahmen, int befehl);
-bool menue_hat_haken(hwnd rahmen, int befehl);
+// Menus, tool bars and status bars belong to a top-level window: the frame, or
+// a window of kind eigenstaendig (a graphics window with bars of its own).
+// Commands from them go to that window's procedure.
+//
+// Builds the window's menu bar from a template.
+void setze_menue(hwnd fenster, const menue_vorlage& m);
+void menue_aktivieren(hwnd fenster, int befehl, bool an);
+void menue_haken(hwnd fenster, int befehl, bool an);
+bool menue_ist_aktiv(hwnd fenster, int befehl);
+bool menue_hat_haken(hwnd fenster, int befehl);
 
-int erzeuge_werkzeugleiste(hwnd rahmen, int id);  // returns its height in pixels
+// Tool bars: a window may have several, stacked below its menu bar in the
+// order they were made and addressed by their id. The calls without a tool-bar
+// id build on the window's first tool bar; the calls by command find the
+// button on any tool bar of the window.
+int erzeuge_werkzeugleiste(hwnd fenster, int id);  // returns its height in pixels
 enum standard_bild { SB_NEU, SB_OEFFNEN, SB_SPEICHERN };
-void leiste_standardknopf(hwnd rahmen, standard_bild b, int befehl);
-void leiste_trenner(hwnd rahmen);
+void leiste_standardknopf(hwnd fenster, standard_bild b, int befehl);
+void leiste_standardknopf(hwnd fenster, int leiste, standard_bild b, int befehl);
+void leiste_trenner(hwnd fenster);
+void leiste_trenner(hwnd fenster, int leiste);
 // A push button on the tool bar at x, y (tool-bar coordinates) with the given size.
-void leiste_textknopf(hwnd rahmen, int befehl, const std::string& text, rechteck lage);
-// An owner-drawn button: the frame gets N_ZEICHNE_ELEMENT to paint it.
-void leiste_eigenknopf(hwnd rahmen, int befehl, rechteck lage);
-void leiste_knopf_aktivieren(hwnd rahmen, int befehl, bool an);
-bool leiste_knopf_ist_aktiv(hwnd rahmen, int befehl);
-void leiste_knopf_text(hwnd rahmen, int befehl, const std::string& text);
-void leiste_knopf_neu_zeichnen(hwnd rahmen, int befehl);
-void setze_leisten_hoehe(hwnd rahmen, int hoehe);
-int leisten_hoehe(hwnd rahmen);
+void leiste_textknopf(hwnd fenster, int befehl, const std::string& text, rechteck lage);
+void leiste_textknopf(hwnd fenster, int leiste, int befehl, const std::string& text, rechteck lage);
+// An owner-drawn button: the window gets N_ZEICHNE_ELEMENT to paint it.
+void leiste_eigenknopf(hwnd fenster, int befehl, rechteck lage);
+void leiste_eigenknopf(hwnd fenster, int leiste, int befehl, rechteck lage);
+void leiste_knopf_aktivieren(hwnd fenster, int befehl, bool an);
+bool leiste_knopf_ist_aktiv(hwnd fenster, int befehl);
+void leiste_knopf_text(hwnd fenster, int befehl, const std::string& text);
+void leiste_knopf_neu_zeichnen(hwnd fenster, int befehl);
+void setze_leisten_hoehe(hwnd fenster, int hoehe);  // the first tool bar
+void setze_leisten_hoehe(hwnd fenster, int leiste, int hoehe);
+int leisten_hoehe(hwnd fenster);  // all tool bars of the window together
+int leisten_hoehe(hwnd fenster, int leiste);
 
 struct zeichne_element {
     int befehl = 0;
@@ -221,9 +240,9 @@ struct zeichne_element {
     Geraet* geraet = nullptr;
 };
 
-void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text);
-void statusleiste_text(hwnd rahmen, const std::string& text);
-std::string statusleiste_text(hwnd rahmen);
+void erzeuge_statusleiste(hwnd fenster, int id, const std::string& text);
+void statusleiste_text(hwnd fenster, const std::string& text);
+std::string statusleiste_text(hwnd fenster);
 
 // --------------------------------------------------------- boxes, dialogs
 enum box_art : unsigned {
@@ -288,6 +307,26 @@ struct schrift_dialog_wahl {
 bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl);
 // The platform's colour dialog. True when the user chose a colour.
 bool farb_dialog(hwnd besitzer, farbe& f);
+
+// ------------------------------------------------------------------ printing
+struct druck_wahl {
+    int kopien = 1;
+    bool sortiert = true;              // collate the copies
+    int von_seite = 0, bis_seite = 0;  // 1-based range; 0, 0: every page
+    int letzte_seite = 0;              // in: the document's last page (the dialog's limit); 0: unknown
+    bool quer = false;                 // landscape
+    std::string drucker;               // the printer's name; empty: the default printer
+    std::string pdf_datei;             // not empty: print into this PDF file instead
+    std::string dokument;              // the job's name
+};
+// The platform's print dialog (printer, copies, collation, page range); `wahl`
+// presets it and receives the choice. True when the user chose to print.
+bool druck_dialog(hwnd besitzer, druck_wahl& wahl);
+// A device that prints pages to the printer or PDF file of `wahl`: each page
+// between seite_anfang and seite_ende, and the caller draws only the pages of
+// the range. The job is complete when the device is destroyed. nullptr when
+// the printer or file cannot be opened.
+std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl);
 
 // ------------------------------------------------ drawing, caret, scroll bars
 // A device that draws into the window's client area (its backing image on

@@ -43,18 +43,32 @@ bool menue_ist_aktiv(hwnd r, int befehl) { return backend().menue_ist_aktiv(r, b
 bool menue_hat_haken(hwnd r, int befehl) { return backend().menue_hat_haken(r, befehl); }
 
 int erzeuge_werkzeugleiste(hwnd r, int id) { return backend().erzeuge_werkzeugleiste(r, id); }
-void leiste_standardknopf(hwnd r, standard_bild b, int befehl) { backend().leiste_standardknopf(r, b, befehl); }
-void leiste_trenner(hwnd r) { backend().leiste_trenner(r); }
-void leiste_textknopf(hwnd r, int befehl, const std::string& text, rechteck lage) {
-    backend().leiste_textknopf(r, befehl, text, lage);
+void leiste_standardknopf(hwnd r, standard_bild b, int befehl) {
+    backend().leiste_standardknopf(r, ERSTE_LEISTE, b, befehl);
 }
-void leiste_eigenknopf(hwnd r, int befehl, rechteck lage) { backend().leiste_eigenknopf(r, befehl, lage); }
+void leiste_standardknopf(hwnd r, int leiste, standard_bild b, int befehl) {
+    backend().leiste_standardknopf(r, leiste, b, befehl);
+}
+void leiste_trenner(hwnd r) { backend().leiste_trenner(r, ERSTE_LEISTE); }
+void leiste_trenner(hwnd r, int leiste) { backend().leiste_trenner(r, leiste); }
+void leiste_textknopf(hwnd r, int befehl, const std::string& text, rechteck lage) {
+    backend().leiste_textknopf(r, ERSTE_LEISTE, befehl, text, lage);
+}
+void leiste_textknopf(hwnd r, int leiste, int befehl, const std::string& text, rechteck lage) {
+    backend().leiste_textknopf(r, leiste, befehl, text, lage);
+}
+void leiste_eigenknopf(hwnd r, int befehl, rechteck lage) { backend().leiste_eigenknopf(r, ERSTE_LEISTE, befehl, lage); }
+void leiste_eigenknopf(hwnd r, int leiste, int befehl, rechteck lage) {
+    backend().leiste_eigenknopf(r, leiste, befehl, lage);
+}
 void leiste_knopf_aktivieren(hwnd r, int befehl, bool an) { backend().leiste_knopf_aktivieren(r, befehl, an); }
 bool leiste_knopf_ist_aktiv(hwnd r, int befehl) { return backend().leiste_knopf_ist_aktiv(r, befehl); }
 void leiste_knopf_text(hwnd r, int befehl, const std::string& text) { backend().leiste_knopf_text(r, befehl, text); }
 void leiste_knopf_neu_zeichnen(hwnd r, int befehl) { backend().leiste_knopf_neu_zeichnen(r, befehl); }
-void setze_leisten_hoehe(hwnd r, int hoehe) { backend().setze_leisten_hoehe(r, hoehe); }
-int leisten_hoehe(hwnd r) { return backend().leisten_hoehe(r); }
+void setze_leisten_hoehe(hwnd r, int hoehe) { backend().setze_leisten_hoehe(r, ERSTE_LEISTE, hoehe); }
+void setze_leisten_hoehe(hwnd r, int leiste, int hoehe) { backend().setze_leisten_hoehe(r, leiste, hoehe); }
+int leisten_hoehe(hwnd r) { return backend().leisten_hoehe(r, ALLE_LEISTEN); }
+int leisten_hoehe(hwnd r, int leiste) { return backend().leisten_hoehe(r, leiste); }
 void erzeuge_statusleiste(hwnd r, int id, const std::string& text) { backend().erzeuge_statusleiste(r, id, text); }
 void statusleiste_text(hwnd r, const std::string& text) { backend().statusleiste_text(r, text); }
 std::string statusleiste_text(hwnd r) { return backend().statusleiste_text(r); }
@@ -77,6 +91,11 @@ bool farb_dialog(hwnd besitzer, farbe& f) {
     kern::modal_sperre sperre;
     return backend().farb_dialog(besitzer, f);
 }
+bool druck_dialog(hwnd besitzer, druck_wahl& wahl) {
+    kern::modal_sperre sperre;
+    return backend().druck_dialog(besitzer, wahl);
+}
+std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) { return backend().drucker_geraet(wahl); }
 
 int dialog_box(const dialog_vorlage& v, hwnd besitzer, dialog_prozedur p) {
     kern::modal_sperre sperre;

@@ -32,6 +32,40 @@ const char* als_text(linien_art a) {
     return "?";
 }
 
+const char* als_text(schraffur_art a) {
+    switch (a) {
+        case schraffur_art::waagrecht: return "waagrecht";
+        case schraffur_art::senkrecht: return "senkrecht";
+        case schraffur_art::diagonal_fallend: return "diagonal_fallend";
+        case schraffur_art::diagonal_steigend: return "diagonal_steigend";
+        case schraffur_art::kreuz: return "kreuz";
+        case schraffur_art::diagonal_kreuz: return "diagonal_kreuz";
+    }
+    return "?";
+}
+
+const char* als_text(text_waagrecht w) {
+    switch (w) {
+        case text_waagrecht::links: return "links";
+        case text_waagrecht::mitte: return "mitte";
+        case text_waagrecht::rechts: return "rechts";
+    }
+    return "?";
+}
+
+const char* als_text(text_senkrecht s) {
+    switch (s) {
+        case text_senkrecht::oben: return "oben";
+        case text_senkrecht::grundlinie: return "grundlinie";
+        case text_senkrecht::unten: return "unten";
+    }
+    return "?";
+}
+
+std::string als_text(punkt a, punkt b) {
+    return std::to_string(a.x) + "," + std::to_string(a.y) + " " + std::to_string(b.x) + "," + std::to_string(b.y);
+}
+
 }  // namespace
 
 int code_punkte(std::string_view utf8) {
@@ -41,7 +75,8 @@ int code_punkte(std::string_view utf8) {
     return n;
 }
 
-Aufzeichner::Aufzeichner(std::shared_ptr<std::vector<std::string>> ziel) : ziel_(std::move(ziel)) {
+Aufzeichner::Aufzeichner(std::shared_ptr<std::vector<std::string>> ziel, geraete_masse m)
+    : ziel_(std::move(ziel)), masse_(m) {
     if (!ziel_) ziel_ = std::make_shared<std::vector<std::string>>();
 }
 
@@ -69,6 +104,18 @@ void Aufzeichner::fuelle_rechteck(int l, int o, int r, int u, farbe f) {
     schreibe("fuelle_rechteck " + als_text(l, o, r, u) + " " + als_text(f));
 }
 void Aufzeichner::ellipse(int l, int o, int r, int u) { schreibe("ellipse " + als_text(l, o, r, u)); }
+void Aufzeichner::bogen(int l, int o, int r, int u, punkt anfang, punkt ende) {
+    schreibe("bogen " + als_text(l, o, r, u) + " " + als_text(anfang, ende));
+}
+void Aufzeichner::torte(int l, int o, int r, int u, punkt anfang, punkt ende) {
+    schreibe("torte " + als_text(l, o, r, u) + " " + als_text(anfang, ende));
+}
+void Aufzeichner::setze_schraffur(farbe f, schraffur_art art) {
+    schreibe("setze_schraffur " + als_text(f) + " " + als_text(art));
+}
+void Aufzeichner::setze_text_ausrichtung(text_waagrecht w, text_senkrecht s) {
+    schreibe(std::string("setze_text_ausrichtung ") + als_text(w) + " " + als_text(s));
+}
 void Aufzeichner::text_aus(int x, int y, std::string_view utf8) {
     schreibe("text_aus " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(utf8));
 }
@@ -79,5 +126,7 @@ void Aufzeichner::zeichne_bild(int x, int y, const bild& b) {
 }
 void Aufzeichner::setze_ausschnitt(int l, int o, int r, int u) { schreibe("setze_ausschnitt " + als_text(l, o, r, u)); }
 void Aufzeichner::ausschnitt_aus() { schreibe("ausschnitt_aus"); }
+void Aufzeichner::seite_anfang() { schreibe("seite_anfang"); }
+void Aufzeichner::seite_ende() { schreibe("seite_ende"); }
 
 }  // namespace plattform::kopflos

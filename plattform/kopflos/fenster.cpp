@@ -56,6 +56,8 @@ rechteck innen(hwnd h, const fenster_zustand& f) {
         }
         if (!nackt && hat(f.stil, WS_TITEL)) ho -= TITEL_HOEHE;
         if (f.hat_menue) ho -= MENUE_HOEHE;
+        if (auto* r = f.art == fenster_art::eigenstaendig ? finde_rahmen(h) : nullptr)
+            ho -= gesamt_leisten_hoehe(*r) + (r->hat_status ? STATUS_HOEHE : 0);
         if (hat(f.stil, WS_VSCROLL)) b -= VSCROLL_BREITE;
         if (hat(f.stil, WS_HSCROLL)) ho -= HSCROLL_HOEHE;
     }
@@ -67,11 +69,15 @@ int groessen_code(const fenster_zustand& f) {
     return f.maximiert ? G_MAXIMIERT : G_WIEDERHERGESTELLT;
 }
 
+}  // namespace
+
 void melde_groesse(hwnd h, fenster_zustand& f) {
     f.ungueltig = true;
     rechteck c = innen(h, f);
     sende(h, N_GROESSE, groessen_code(f), mache_lparam(c.breite(), c.hoehe()));
 }
+
+namespace {
 
 void entferne_aus_folge(hwnd h) {
     auto& folge = z().fokus_folge;
@@ -120,7 +126,7 @@ bool KopflosBackend::fenster_erzeugen(fenster_daten& rec) {
     f.normal = anfangs_lage(rec);
     f.sichtbar = hat(rec.stil, WS_SICHTBAR);
     z().fenster[rec.handle] = f;
-    if (rec.art == fenster_art::rahmen) z().rahmen[rec.handle] = rahmen_zustand{};
+    if (rec.art != fenster_art::text_kind) z().rahmen[rec.handle] = rahmen_zustand{};
     return true;
 }
 
@@ -200,7 +206,8 @@ rechteck KopflosBackend::text_bereich(hwnd rahmen) {
     auto* r = finde_rahmen(rahmen);
     if (!f || !r) return {};
     rechteck c = innen(rahmen, *f);
-    int oben = std::min(r->leisten_hoehe, c.hoehe());
+    if (f->art != fenster_art::rahmen) return c;  // an own window's bars lie outside its client area
+    int oben = std::min(gesamt_leisten_hoehe(*r), c.hoehe());
     int unten = std::max(oben, c.hoehe() - (r->hat_status ? STATUS_HOEHE : 0));
     return {0, oben, c.breite(), unten};
 }
@@ -244,12 +251,17 @@ void KopflosBackend::scrolle(hwnd h, int dx, int dy, rechteck b) {
                               std::to_string(b.rechts) + " " + std::to_string(b.unten));
 }
 
+// A window's device is as large as its client area; the measuring device, as the screen.
 std::unique_ptr<Geraet> KopflosBackend::hole_geraet(hwnd h) {
     auto* f = finde_fenster(h);
-    return std::make_unique<Aufzeichner>(f ? f->zeichnungen : z().verworfen);
+    if (!f) return mess_geraet();
+    rechteck c = innen(h, *f);
+    return std::make_unique<Aufzeichner>(f->zeichnungen, geraete_masse{c.breite(), c.hoehe()});
 }
 
-std::unique_ptr<Geraet> KopflosBackend::mess_geraet() { return std::make_unique<Aufzeichner>(z().verworfen); }
+std::unique_ptr<Geraet> KopflosBackend::mess_geraet() {
+    return std::make_unique<Aufzeichner>(z().verworfen, geraete_masse{BILDSCHIRM_BREITE, BILDSCHIRM_HOEHE});
+}
 
 // ------------------------------------------------------------ test queries
 const std::vector<std::string>& zeichnungen(hwnd h) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "plattform/ablage.h"
 #include "plattform/plattform.h"
 
 namespace plattform::kopflos {
@@ -52,6 +53,19 @@ void skript_datei_dialog(std::function<bool(datei_dialog_wahl&)> f);
 const std::vector<datei_dialog_wahl>& datei_dialoge();
 void skript_schrift_dialog(std::function<bool(schrift_dialog_wahl&)> f);
 void skript_farb_dialog(std::function<bool(farbe&)> f);
+// The print dialog likewise; every print dialog is recorded as it was asked.
+void skript_druck_dialog(std::function<bool(druck_wahl&)> f);
+const std::vector<druck_wahl>& druck_dialoge();
+
+// ------------------------------------------------------------------ printing
+// Every printer device made is a job: its choice and the lines its device
+// recorded (an A4 page at 300 dpi; pages counted by seite_ende).
+struct druckauftrag {
+    druck_wahl wahl;
+    std::vector<std::string> zeilen;
+    int seiten = 0;
+};
+std::vector<druckauftrag> druckauftraege();
 
 // ------------------------------------------------------------------ answerer
 // Where boxes and dialogs go that find no queued answer or script. Tests
@@ -110,9 +124,11 @@ bool waehle_zeile(hwnd dlg, int control_id, int index, bool doppelt = false);
 void schliesse_dialog(hwnd dlg);
 
 // --------------------------------------------------------------------- menus
-const menue_vorlage* menue(hwnd rahmen);  // nullptr when none is set
-// Chooses a menu item as the user would: only an enabled item of the menu.
-bool waehle_menue(hwnd rahmen, int befehl);
+// Every query takes any top-level window: the frame or an own (graphics) window.
+const menue_vorlage* menue(hwnd fenster);  // nullptr when none is set
+// Chooses a menu item as the user would: only an enabled item of the menu;
+// the command goes to the window the menu belongs to.
+bool waehle_menue(hwnd fenster, int befehl);
 
 // -------------------------------------------------------- tool bar, status bar
 struct knopf {
@@ -124,14 +140,19 @@ struct knopf {
     bool standard = false;  // one of the standard pictures
     standard_bild bild = SB_NEU;
     int neu_gezeichnet = 0;
+    int leiste = 0;         // id of the tool bar it is on
 };
-bool hat_werkzeugleiste(hwnd rahmen);
-std::vector<knopf> knoepfe(hwnd rahmen);
-const knopf* finde_knopf(hwnd rahmen, int befehl);
-int trenner_zahl(hwnd rahmen);
-// Clicks an enabled tool-bar button: N_BEFEHL from the tool bar.
-bool klicke_knopf(hwnd rahmen, int befehl);
-bool hat_statusleiste(hwnd rahmen);
+bool hat_werkzeugleiste(hwnd fenster);  // any
+bool hat_werkzeugleiste(hwnd fenster, int leiste);
+std::vector<int> werkzeugleisten(hwnd fenster);  // ids, from the top
+std::vector<knopf> knoepfe(hwnd fenster);        // of all tool bars
+std::vector<knopf> knoepfe(hwnd fenster, int leiste);
+const knopf* finde_knopf(hwnd fenster, int befehl);
+int trenner_zahl(hwnd fenster);  // of all tool bars
+int trenner_zahl(hwnd fenster, int leiste);
+// Clicks an enabled tool-bar button: N_BEFEHL from the tool bar to its window.
+bool klicke_knopf(hwnd fenster, int befehl);
+bool hat_statusleiste(hwnd fenster);
 
 // -------------------------------------------------------------------- drawing
 // Every line recorded by the devices of a window, in order.
@@ -140,6 +161,13 @@ void zeichnungen_leeren(hwnd h);
 bool ist_ungueltig(hwnd h);
 // Paints every invalid window (what the real platform does when idle).
 void zeichne_ungueltige();
+
+// ----------------------------------------------------------------- clipboard
+// What the clipboard holds now; everything this program put there, in order;
+// and content put there as if another program had (not counted as put).
+const ablage_inhalt& ablage();
+const std::vector<ablage_inhalt>& ablage_gesetzt();
+void ablage_von_aussen(const ablage_inhalt& i);
 
 // ------------------------------------------------ caret, scroll bars, timers
 struct caret_zustand {

@@ -19,11 +19,13 @@ constexpr int BILDSCHIRM_BREITE = 1280, BILDSCHIRM_HOEHE = 1024;
 constexpr int TITEL_HOEHE = 20, RAHMEN_BREITE = 4, RAHMEN_HOEHE = 4, MENUE_HOEHE = 20;
 constexpr int VSCROLL_BREITE = 16, HSCROLL_HOEHE = 16, FARB_TIEFE = 32;
 constexpr int LEISTEN_HOEHE = 23, STATUS_HOEHE = 20;
+// The printer: an A4 page at 300 dpi.
+constexpr int DRUCK_DPI = 300, DRUCK_BREITE = 2480, DRUCK_HOEHE = 3508;
 
 struct fenster_zustand {
     fenster_art art = fenster_art::text_kind;
     unsigned stil = 0;
-    bool hat_menue = false;  // top-level windows whose class has a menu
+    bool hat_menue = false;  // own top-level windows with a menu bar (class menu or setze_menue)
     rechteck normal;         // the restored rectangle
     bool sichtbar = false, minimiert = false, maximiert = false;
     bool je_gezeigt = false;
@@ -32,18 +34,24 @@ struct fenster_zustand {
     std::map<int, scroll_zustand> scroll;  // by achse
 };
 
+struct leisten_zustand {
+    int id = 0;
+    int hoehe = 0;
+    int trenner = 0;
+};
+
+// The bars of a top-level window: the frame's, or an own window's (graphics).
 struct rahmen_zustand {
     bool hat_menue = false;
     menue_vorlage menue;
     std::map<int, bool> aus;    // disabled commands
     std::map<int, bool> haken;  // checked commands
-    bool hat_leiste = false;
-    int leisten_hoehe = 0;
-    std::vector<knopf> knoepfe;
-    int trenner = 0;
+    std::vector<leisten_zustand> leisten;  // in the order made, stacked from the top
+    std::vector<knopf> knoepfe;            // of every tool bar
     bool hat_status = false;
     std::string status_text;
 };
+int gesamt_leisten_hoehe(const rahmen_zustand& r);
 
 struct zustand {
     std::map<hwnd, fenster_zustand> fenster;
@@ -69,8 +77,16 @@ struct zustand {
     std::deque<std::function<bool(schrift_dialog_wahl&)>> schrift_skripte;
     std::deque<std::function<bool(farbe&)>> farb_skripte;
     antwortgeber geber;
+    std::deque<std::function<bool(druck_wahl&)>> druck_skripte;
+    std::vector<druck_wahl> druck_dialoge;
+    std::vector<std::pair<druck_wahl, std::shared_ptr<std::vector<std::string>>>> auftraege;
+    ablage_inhalt ablage;
+    std::vector<ablage_inhalt> ablage_gesetzt;
     std::shared_ptr<std::vector<std::string>> verworfen = std::make_shared<std::vector<std::string>>();
 };
+
+// Sends N_GROESSE with the window's state and client size now.
+void melde_groesse(hwnd h, fenster_zustand& f);
 
 // The state of the installed headless backend.
 zustand& z();
@@ -109,16 +125,16 @@ public:
     bool menue_hat_haken(hwnd rahmen, int befehl) override;
 
     int erzeuge_werkzeugleiste(hwnd rahmen, int id) override;
-    void leiste_standardknopf(hwnd rahmen, standard_bild b, int befehl) override;
-    void leiste_trenner(hwnd rahmen) override;
-    void leiste_textknopf(hwnd rahmen, int befehl, const std::string& text, rechteck lage) override;
-    void leiste_eigenknopf(hwnd rahmen, int befehl, rechteck lage) override;
+    void leiste_standardknopf(hwnd rahmen, int leiste, standard_bild b, int befehl) override;
+    void leiste_trenner(hwnd rahmen, int leiste) override;
+    void leiste_textknopf(hwnd rahmen, int leiste, int befehl, const std::string& text, rechteck lage) override;
+    void leiste_eigenknopf(hwnd rahmen, int leiste, int befehl, rechteck lage) override;
     void leiste_knopf_aktivieren(hwnd rahmen, int befehl, bool an) override;
     bool leiste_knopf_ist_aktiv(hwnd rahmen, int befehl) override;
     void leiste_knopf_text(hwnd rahmen, int befehl, const std::string& text) override;
     void leiste_knopf_neu_zeichnen(hwnd rahmen, int befehl) override;
-    void setze_leisten_hoehe(hwnd rahmen, int hoehe) override;
-    int leisten_hoehe(hwnd rahmen) override;
+    void setze_leisten_hoehe(hwnd rahmen, int leiste, int hoehe) override;
+    int leisten_hoehe(hwnd rahmen, int leiste) override;
     void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text) override;
     void statusleiste_text(hwnd rahmen, const std::string& text) override;
     std::string statusleiste_text(hwnd rahmen) override;
@@ -145,6 +161,8 @@ public:
     bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) override;
     bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) override;
     bool farb_dialog(hwnd besitzer, farbe& f) override;
+    bool druck_dialog(hwnd besitzer, druck_wahl& wahl) override;
+    std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) override;
 
     std::unique_ptr<Geraet> hole_geraet(hwnd h) override;
     std::unique_ptr<Geraet> mess_geraet() override;
@@ -156,6 +174,13 @@ public:
     void setze_scroll_pos(hwnd h, achse a, int pos) override;
     int scroll_pos(hwnd h, achse a) override;
     void scroll_leiste_aktivieren(hwnd h, achse a, bool an) override;
+
+    void ablage_setzen(const ablage_inhalt& i) override;
+    bool ablage_hat_text() override;
+    bool ablage_hat_bild() override;
+    std::optional<std::string> ablage_text() override;
+    std::optional<bild> ablage_raster() override;
+    std::optional<metadatei> ablage_metadatei(const std::string& format) override;
 
     int system_metrik(metrik m) override;
     int farb_tiefe() override;

@@ -16,26 +16,58 @@ bool im_menue(const std::vector<menue_eintrag>& eintraege, int befehl) {
     return false;
 }
 
-knopf* finde_knopf_intern(hwnd rahmen, int befehl) {
-    auto* r = finde_rahmen(rahmen);
+knopf* finde_knopf_intern(hwnd fenster, int befehl) {
+    auto* r = finde_rahmen(fenster);
     if (!r) return nullptr;
     auto it = std::find_if(r->knoepfe.begin(), r->knoepfe.end(), [&](const knopf& k) { return k.befehl == befehl; });
     return it == r->knoepfe.end() ? nullptr : &*it;
 }
 
-void fuege_knopf_hinzu(hwnd rahmen, knopf k) {
-    if (auto* r = finde_rahmen(rahmen)) r->knoepfe.push_back(std::move(k));
+// The id of a first tool bar that was sized before it was made.
+constexpr int UNBENANNT = -0x7fffffff;
+
+leisten_zustand* finde_leiste(hwnd fenster, int leiste) {
+    auto* r = finde_rahmen(fenster);
+    if (!r || r->leisten.empty()) return nullptr;
+    if (leiste == ERSTE_LEISTE) return &r->leisten.front();
+    auto it = std::find_if(r->leisten.begin(), r->leisten.end(), [&](const leisten_zustand& l) { return l.id == leiste; });
+    return it == r->leisten.end() ? nullptr : &*it;
+}
+
+void fuege_knopf_hinzu(hwnd fenster, int leiste, knopf k) {
+    auto* l = finde_leiste(fenster, leiste);
+    if (!l) return;
+    k.leiste = l->id;
+    finde_rahmen(fenster)->knoepfe.push_back(std::move(k));
+}
+
+// Bars take room from an own window's client area (the frame's text area is
+// text_bereich); the window hears of it as the real platform tells it.
+void bars_geaendert(hwnd fenster) {
+    auto* f = finde_fenster(fenster);
+    if (f && f->art == fenster_art::eigenstaendig && f->je_gezeigt) melde_groesse(fenster, *f);
 }
 
 }  // namespace
 
-void KopflosBackend::setze_menue(hwnd rahmen, const menue_vorlage& m) {
-    auto* r = finde_rahmen(rahmen);
+int gesamt_leisten_hoehe(const rahmen_zustand& r) {
+    int summe = 0;
+    for (const auto& l : r.leisten) summe += l.hoehe;
+    return summe;
+}
+
+void KopflosBackend::setze_menue(hwnd fenster, const menue_vorlage& m) {
+    auto* r = finde_rahmen(fenster);
     if (!r) return;
     r->hat_menue = true;
     r->menue = m;
     r->aus.clear();
     r->haken.clear();
+    auto* f = finde_fenster(fenster);
+    if (f && f->art == fenster_art::eigenstaendig && !f->hat_menue) {
+        f->hat_menue = true;
+        bars_geaendert(fenster);
+    }
 }
 
 void KopflosBackend::menue_aktivieren(hwnd rahmen, int befehl, bool an) {
@@ -60,34 +92,41 @@ bool KopflosBackend::menue_hat_haken(hwnd rahmen, int befehl) {
     return it != r->haken.end() && it->second;
 }
 
-int KopflosBackend::erzeuge_werkzeugleiste(hwnd rahmen, int) {
-    auto* r = finde_rahmen(rahmen);
+// A second call with the same id gives the tool bar that is there; a first bar
+// that was only sized so far (UNBENANNT) becomes this one.
+int KopflosBackend::erzeuge_werkzeugleiste(hwnd fenster, int id) {
+    auto* r = finde_rahmen(fenster);
     if (!r) return 0;
-    r->hat_leiste = true;
-    r->leisten_hoehe = LEISTEN_HOEHE;
+    if (auto* l = finde_leiste(fenster, id)) return l->hoehe;
+    if (r->leisten.size() == 1 && r->leisten.front().id == UNBENANNT) {
+        r->leisten.front().id = id;
+        return r->leisten.front().hoehe;
+    }
+    r->leisten.push_back(leisten_zustand{id, LEISTEN_HOEHE, 0});
+    bars_geaendert(fenster);
     return LEISTEN_HOEHE;
 }
 
-void KopflosBackend::leiste_standardknopf(hwnd rahmen, standard_bild b, int befehl) {
+void KopflosBackend::leiste_standardknopf(hwnd fenster, int leiste, standard_bild b, int befehl) {
     knopf k;
     k.befehl = befehl;
     k.standard = true;
     k.bild = b;
-    fuege_knopf_hinzu(rahmen, k);
+    fuege_knopf_hinzu(fenster, leiste, k);
 }
 
-void KopflosBackend::leiste_trenner(hwnd rahmen) {
-    if (auto* r = finde_rahmen(rahmen)) ++r->trenner;
+void KopflosBackend::leiste_trenner(hwnd fenster, int leiste) {
+    if (auto* l = finde_leiste(fenster, leiste)) ++l->trenner;
 }
 
-void KopflosBackend::leiste_textknopf(hwnd rahmen, int befehl, const std::string& text, rechteck lage) {
-    fuege_knopf_hinzu(rahmen, knopf{befehl, text, lage});
+void KopflosBackend::leiste_textknopf(hwnd fenster, int leiste, int befehl, const std::string& text, rechteck lage) {
+    fuege_knopf_hinzu(fenster, leiste, knopf{befehl, text, lage});
 }
 
-void KopflosBackend::leiste_eigenknopf(hwnd rahmen, int befehl, rechteck lage) {
+void KopflosBackend::leiste_eigenknopf(hwnd fenster, int leiste, int befehl, rechteck lage) {
     knopf k{befehl, "", lage};
     k.eigen = true;
-    fuege_knopf_hinzu(rahmen, k);
+    fuege_knopf_hinzu(fenster, leiste, k);
 }
 
 void KopflosBackend::leiste_knopf_aktivieren(hwnd rahmen, int befehl, bool an) {
@@ -103,14 +142,14 @@ void KopflosBackend::leiste_knopf_text(hwnd rahmen, int befehl, const std::strin
     if (auto* k = finde_knopf_intern(rahmen, befehl)) k->text = text;
 }
 
-// An owner-drawn button is painted by the frame, on a device of its own.
+// An owner-drawn button is painted by its window, on a device of its own.
 void KopflosBackend::leiste_knopf_neu_zeichnen(hwnd rahmen, int befehl) {
     auto* k = finde_knopf_intern(rahmen, befehl);
     if (!k) return;
     ++k->neu_gezeichnet;
     if (!k->eigen) return;
     auto* f = finde_fenster(rahmen);
-    Aufzeichner geraet(f ? f->zeichnungen : z().verworfen);
+    Aufzeichner geraet(f ? f->zeichnungen : z().verworfen, geraete_masse{k->lage.breite(), k->lage.hoehe()});
     zeichne_element e;
     e.befehl = befehl;
     e.lage = {0, 0, k->lage.breite(), k->lage.hoehe()};
@@ -118,20 +157,35 @@ void KopflosBackend::leiste_knopf_neu_zeichnen(hwnd rahmen, int befehl) {
     sende(rahmen, N_ZEICHNE_ELEMENT, 0, reinterpret_cast<lparam>(&e));
 }
 
-void KopflosBackend::setze_leisten_hoehe(hwnd rahmen, int hoehe) {
-    if (auto* r = finde_rahmen(rahmen)) r->leisten_hoehe = hoehe;
+// The frame sizes its first tool bar also before it made it.
+void KopflosBackend::setze_leisten_hoehe(hwnd fenster, int leiste, int hoehe) {
+    auto* l = finde_leiste(fenster, leiste);
+    if (!l && leiste == ERSTE_LEISTE) {
+        auto* r = finde_rahmen(fenster);
+        if (!r) return;
+        r->leisten.push_back(leisten_zustand{UNBENANNT, 0, 0});
+        l = &r->leisten.back();
+    }
+    if (!l) return;
+    l->hoehe = hoehe < 0 ? 0 : hoehe;
+    bars_geaendert(fenster);
 }
 
-int KopflosBackend::leisten_hoehe(hwnd rahmen) {
-    auto* r = finde_rahmen(rahmen);
-    return r ? r->leisten_hoehe : 0;
+int KopflosBackend::leisten_hoehe(hwnd fenster, int leiste) {
+    auto* r = finde_rahmen(fenster);
+    if (!r) return 0;
+    if (leiste == ALLE_LEISTEN) return gesamt_leisten_hoehe(*r);
+    auto* l = finde_leiste(fenster, leiste);
+    return l ? l->hoehe : 0;
 }
 
 void KopflosBackend::erzeuge_statusleiste(hwnd rahmen, int, const std::string& text) {
     auto* r = finde_rahmen(rahmen);
     if (!r) return;
+    const bool neu = !r->hat_status;
     r->hat_status = true;
     r->status_text = text;
+    if (neu) bars_geaendert(rahmen);
 }
 
 void KopflosBackend::statusleiste_text(hwnd rahmen, const std::string& text) {
@@ -155,21 +209,45 @@ bool waehle_menue(hwnd rahmen, int befehl) {
     return true;
 }
 
-bool hat_werkzeugleiste(hwnd rahmen) {
-    auto* r = finde_rahmen(rahmen);
-    return r && r->hat_leiste;
+bool hat_werkzeugleiste(hwnd fenster) { return !werkzeugleisten(fenster).empty(); }
+
+bool hat_werkzeugleiste(hwnd fenster, int leiste) {
+    return leiste != UNBENANNT && finde_leiste(fenster, leiste) != nullptr;
 }
 
-std::vector<knopf> knoepfe(hwnd rahmen) {
-    auto* r = finde_rahmen(rahmen);
+std::vector<int> werkzeugleisten(hwnd fenster) {
+    std::vector<int> ids;
+    if (auto* r = finde_rahmen(fenster))
+        for (const auto& l : r->leisten)
+            if (l.id != UNBENANNT) ids.push_back(l.id);
+    return ids;
+}
+
+std::vector<knopf> knoepfe(hwnd fenster) {
+    auto* r = finde_rahmen(fenster);
     return r ? r->knoepfe : std::vector<knopf>{};
 }
 
-const knopf* finde_knopf(hwnd rahmen, int befehl) { return finde_knopf_intern(rahmen, befehl); }
+std::vector<knopf> knoepfe(hwnd fenster, int leiste) {
+    std::vector<knopf> auf_der_leiste;
+    for (const auto& k : knoepfe(fenster))
+        if (k.leiste == leiste) auf_der_leiste.push_back(k);
+    return auf_der_leiste;
+}
 
-int trenner_zahl(hwnd rahmen) {
-    auto* r = finde_rahmen(rahmen);
-    return r ? r->trenner : 0;
+const knopf* finde_knopf(hwnd fenster, int befehl) { return finde_knopf_intern(fenster, befehl); }
+
+int trenner_zahl(hwnd fenster) {
+    auto* r = finde_rahmen(fenster);
+    int summe = 0;
+    if (r)
+        for (const auto& l : r->leisten) summe += l.trenner;
+    return summe;
+}
+
+int trenner_zahl(hwnd fenster, int leiste) {
+    auto* l = finde_leiste(fenster, leiste);
+    return l ? l->trenner : 0;
 }
 
 bool klicke_knopf(hwnd rahmen, int befehl) {

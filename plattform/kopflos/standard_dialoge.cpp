@@ -1,4 +1,4 @@
-// The headless file, font and colour dialogs: answered by scripts, recorded.
+// The headless file, font, colour and print dialogs: answered by scripts, recorded.
 #include "plattform/kopflos/kopflos.h"
 #include "plattform/kopflos/kopflos_backend.h"
 
@@ -21,6 +21,8 @@ void skript_datei_dialog(std::function<bool(datei_dialog_wahl&)> f) { z().datei_
 const std::vector<datei_dialog_wahl>& datei_dialoge() { return z().datei_dialoge; }
 void skript_schrift_dialog(std::function<bool(schrift_dialog_wahl&)> f) { z().schrift_skripte.push_back(std::move(f)); }
 void skript_farb_dialog(std::function<bool(farbe&)> f) { z().farb_skripte.push_back(std::move(f)); }
+void skript_druck_dialog(std::function<bool(druck_wahl&)> f) { z().druck_skripte.push_back(std::move(f)); }
+const std::vector<druck_wahl>& druck_dialoge() { return z().druck_dialoge; }
 
 bool KopflosBackend::datei_dialog(hwnd, datei_dialog_wahl& wahl) {
     z().datei_dialoge.push_back(wahl);
@@ -31,5 +33,10 @@ bool KopflosBackend::datei_dialog(hwnd, datei_dialog_wahl& wahl) {
 bool KopflosBackend::schrift_dialog(hwnd, schrift_dialog_wahl& wahl) { return naechstes(z().schrift_skripte, wahl); }
 
 bool KopflosBackend::farb_dialog(hwnd, farbe& f) { return naechstes(z().farb_skripte, f); }
+
+bool KopflosBackend::druck_dialog(hwnd, druck_wahl& wahl) {
+    z().druck_dialoge.push_back(wahl);
+    return naechstes(z().druck_skripte, wahl);
+}
 
 }  // namespace plattform::kopflos

@@ -428,48 +428,67 @@ bool QtBackend::menue_hat_haken(hwnd r, int befehl) {
 }
 
 // ---------------------------------------------------------------- tool bar
-int QtBackend::erzeuge_werkzeugleiste(hwnd r, int) {
+werkzeug_leiste* QtBackend::leiste_von(hwnd h, int leiste) const {
+    haupt_fenster* f = haupt(h);
+    if (!f) return nullptr;
+    return leiste == ERSTE_LEISTE ? f->leiste() : f->leiste(leiste);
+}
+
+// A button by command, on whichever tool bar of the window it is.
+QAbstractButton* QtBackend::knopf_von(hwnd h, int befehl) const {
+    haupt_fenster* f = haupt(h);
+    if (!f) return nullptr;
+    for (const auto& [id, l] : f->leisten())
+        if (QAbstractButton* k = l->knopf(befehl)) return k;
+    return nullptr;
+}
+
+int QtBackend::erzeuge_werkzeugleiste(hwnd r, int id) {
     haupt_fenster* f = haupt(r);
     if (!f) return 0;
     constexpr int ANFANGS_HOEHE = 23;
-    if (f->leiste()->maximumHeight() <= 0) f->leiste()->setze_hoehe(ANFANGS_HOEHE);
-    return f->leiste()->maximumHeight();
+    werkzeug_leiste* l = f->erzeuge_leiste(id);
+    if (l->maximumHeight() <= 0) l->setze_hoehe(ANFANGS_HOEHE);
+    return l->maximumHeight();
 }
-void QtBackend::leiste_standardknopf(hwnd r, standard_bild b, int befehl) {
-    if (haupt_fenster* f = haupt(r)) f->leiste()->standardknopf(b, befehl);
+void QtBackend::leiste_standardknopf(hwnd r, int leiste, standard_bild b, int befehl) {
+    if (werkzeug_leiste* l = leiste_von(r, leiste)) l->standardknopf(b, befehl);
 }
-void QtBackend::leiste_trenner(hwnd r) {
-    if (haupt_fenster* f = haupt(r)) f->leiste()->trenner();
+void QtBackend::leiste_trenner(hwnd r, int leiste) {
+    if (werkzeug_leiste* l = leiste_von(r, leiste)) l->trenner();
 }
-void QtBackend::leiste_textknopf(hwnd r, int befehl, const std::string& text, rechteck lage) {
-    if (haupt_fenster* f = haupt(r)) f->leiste()->textknopf(befehl, text, lage);
+void QtBackend::leiste_textknopf(hwnd r, int leiste, int befehl, const std::string& text, rechteck lage) {
+    if (werkzeug_leiste* l = leiste_von(r, leiste)) l->textknopf(befehl, text, lage);
 }
-void QtBackend::leiste_eigenknopf(hwnd r, int befehl, rechteck lage) {
-    if (haupt_fenster* f = haupt(r)) f->leiste()->eigenknopf(befehl, lage);
+void QtBackend::leiste_eigenknopf(hwnd r, int leiste, int befehl, rechteck lage) {
+    if (werkzeug_leiste* l = leiste_von(r, leiste)) l->eigenknopf(befehl, lage);
 }
 void QtBackend::leiste_knopf_aktivieren(hwnd r, int befehl, bool an) {
-    haupt_fenster* f = haupt(r);
-    if (QAbstractButton* k = f ? f->leiste()->knopf(befehl) : nullptr) k->setEnabled(an);
+    if (QAbstractButton* k = knopf_von(r, befehl)) k->setEnabled(an);
 }
 bool QtBackend::leiste_knopf_ist_aktiv(hwnd r, int befehl) {
-    haupt_fenster* f = haupt(r);
-    QAbstractButton* k = f ? f->leiste()->knopf(befehl) : nullptr;
+    QAbstractButton* k = knopf_von(r, befehl);
     return k && k->isEnabled();
 }
 void QtBackend::leiste_knopf_text(hwnd r, int befehl, const std::string& text) {
-    haupt_fenster* f = haupt(r);
-    if (QAbstractButton* k = f ? f->leiste()->knopf(befehl) : nullptr) k->setText(qs(text));
+    if (QAbstractButton* k = knopf_von(r, befehl)) k->setText(qs(text));
 }
 void QtBackend::leiste_knopf_neu_zeichnen(hwnd r, int befehl) {
-    haupt_fenster* f = haupt(r);
-    if (QAbstractButton* k = f ? f->leiste()->knopf(befehl) : nullptr) k->update();
+    if (QAbstractButton* k = knopf_von(r, befehl)) k->update();
 }
-void QtBackend::setze_leisten_hoehe(hwnd r, int hoehe) {
-    if (haupt_fenster* f = haupt(r)) f->leiste()->setze_hoehe(hoehe);
+void QtBackend::setze_leisten_hoehe(hwnd r, int leiste, int hoehe) {
+    if (werkzeug_leiste* l = leiste_von(r, leiste)) l->setze_hoehe(hoehe);
 }
-int QtBackend::leisten_hoehe(hwnd r) {
+int QtBackend::leisten_hoehe(hwnd r, int leiste) {
+    if (leiste != ALLE_LEISTEN) {
+        werkzeug_leiste* l = leiste_von(r, leiste);
+        return l ? l->maximumHeight() : 0;
+    }
     haupt_fenster* f = haupt(r);
-    return f ? f->leiste()->maximumHeight() : 0;
+    int summe = 0;
+    if (f)
+        for (const auto& [id, l] : f->leisten()) summe += l->maximumHeight();
+    return summe;
 }
 void QtBackend::erzeuge_statusleiste(hwnd r, int, const std::string& text) {
     if (haupt_fenster* f = haupt(r)) f->zeige_statusleiste(text);

@@ -13,6 +13,7 @@
 
 #include "plattform/backend.h"
 
+class QAbstractButton;
 class QWidget;
 
 namespace plattform::qt {
@@ -23,6 +24,7 @@ class flaeche;
 class fenster_inhalt;
 class zeichen_stelle;
 class vorlagen_dialog;
+class werkzeug_leiste;
 
 class QtBackend : public Backend {
 public:
@@ -53,16 +55,16 @@ public:
     bool menue_hat_haken(hwnd rahmen, int befehl) override;
 
     int erzeuge_werkzeugleiste(hwnd rahmen, int id) override;
-    void leiste_standardknopf(hwnd rahmen, standard_bild b, int befehl) override;
-    void leiste_trenner(hwnd rahmen) override;
-    void leiste_textknopf(hwnd rahmen, int befehl, const std::string& text, rechteck lage) override;
-    void leiste_eigenknopf(hwnd rahmen, int befehl, rechteck lage) override;
+    void leiste_standardknopf(hwnd rahmen, int leiste, standard_bild b, int befehl) override;
+    void leiste_trenner(hwnd rahmen, int leiste) override;
+    void leiste_textknopf(hwnd rahmen, int leiste, int befehl, const std::string& text, rechteck lage) override;
+    void leiste_eigenknopf(hwnd rahmen, int leiste, int befehl, rechteck lage) override;
     void leiste_knopf_aktivieren(hwnd rahmen, int befehl, bool an) override;
     bool leiste_knopf_ist_aktiv(hwnd rahmen, int befehl) override;
     void leiste_knopf_text(hwnd rahmen, int befehl, const std::string& text) override;
     void leiste_knopf_neu_zeichnen(hwnd rahmen, int befehl) override;
-    void setze_leisten_hoehe(hwnd rahmen, int hoehe) override;
-    int leisten_hoehe(hwnd rahmen) override;
+    void setze_leisten_hoehe(hwnd rahmen, int leiste, int hoehe) override;
+    int leisten_hoehe(hwnd rahmen, int leiste) override;
     void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text) override;
     void statusleiste_text(hwnd rahmen, const std::string& text) override;
     std::string statusleiste_text(hwnd rahmen) override;
@@ -90,6 +92,8 @@ public:
     bool datei_dialog(hwnd besitzer, datei_dialog_wahl& wahl) override;
     bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) override;
     bool farb_dialog(hwnd besitzer, farbe& f) override;
+    bool druck_dialog(hwnd besitzer, druck_wahl& wahl) override;
+    std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) override;
 
     std::unique_ptr<Geraet> hole_geraet(hwnd h) override;
     std::unique_ptr<Geraet> mess_geraet() override;
@@ -101,6 +105,13 @@ public:
     void setze_scroll_pos(hwnd h, achse a, int pos) override;
     int scroll_pos(hwnd h, achse a) override;
     void scroll_leiste_aktivieren(hwnd h, achse a, bool an) override;
+
+    void ablage_setzen(const ablage_inhalt& i) override;
+    bool ablage_hat_text() override;
+    bool ablage_hat_bild() override;
+    std::optional<std::string> ablage_text() override;
+    std::optional<bild> ablage_raster() override;
+    std::optional<metadatei> ablage_metadatei(const std::string& format) override;
 
     int system_metrik(metrik m) override;
     int farb_tiefe() override;
@@ -137,6 +148,8 @@ private:
     fenster_inhalt* inhalt(hwnd h) const;
     zeichen_stelle* stelle(hwnd h);
     hwnd rahmen_von(hwnd h) const;
+    werkzeug_leiste* leiste_von(hwnd h, int leiste) const;
+    QAbstractButton* knopf_von(hwnd h, int befehl) const;
     QWidget* eltern_fuer(hwnd besitzer) const;
     QPoint mdi_ursprung(hwnd rahmen);
 

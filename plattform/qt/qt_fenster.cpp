@@ -7,6 +7,11 @@
 #include "plattform/qt/qt_eingabe.h"
 
 namespace plattform::qt {
+namespace {
+
+constexpr int OHNE_ID = -0x7fffffff;  // the first tool bar before it is made
+
+}  // namespace
 
 // ------------------------------------------------------------------ MDI area
 mdi_bereich::mdi_bereich(hwnd rahmen, QWidget* eltern) : QMdiArea(eltern), stelle_(rahmen, viewport()) {
@@ -32,12 +37,14 @@ haupt_fenster::haupt_fenster(hwnd h, bool ist_rahmen, unsigned stil, unsigned kl
     // Never by a click: Qt gives a click on the menu, tool or status bar (which take
     // no focus) to the first parent that does, and the text window would lose the keyboard.
     setFocusPolicy(Qt::TabFocus);
-    auto* spalte = new QVBoxLayout(mitte_);
+    spalte_ = new QVBoxLayout(mitte_);
+    auto* spalte = spalte_;
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
-    leiste_ = new werkzeug_leiste(h, mitte_);
-    leiste_->setze_hoehe(0);
-    spalte->addWidget(leiste_);
+    auto* erste = new werkzeug_leiste(h, mitte_);
+    erste->setze_hoehe(0);
+    spalte->addWidget(erste);
+    leisten_.emplace_back(OHNE_ID, erste);
     if (ist_rahmen) {
         bereich_ = new mdi_bereich(h, mitte_);
         spalte->addWidget(bereich_, 1);
@@ -58,11 +65,30 @@ haupt_fenster::haupt_fenster(hwnd h, bool ist_rahmen, unsigned stil, unsigned kl
     mitte_->installEventFilter(this);
 }
 
+werkzeug_leiste* haupt_fenster::leiste(int id) const {
+    for (const auto& [i, l] : leisten_)
+        if (i == id && id != OHNE_ID) return l;
+    return nullptr;
+}
+
+werkzeug_leiste* haupt_fenster::erzeuge_leiste(int id) {
+    if (werkzeug_leiste* l = leiste(id)) return l;
+    if (leisten_.size() == 1 && leisten_.front().first == OHNE_ID) {
+        leisten_.front().first = id;
+        return leisten_.front().second;
+    }
+    auto* neu = new werkzeug_leiste(h_, mitte_);
+    neu->setze_hoehe(0);
+    spalte_->insertWidget(static_cast<int>(leisten_.size()), neu);  // below the bars there are
+    leisten_.emplace_back(id, neu);
+    return neu;
+}
+
 zeichen_stelle& haupt_fenster::stelle() { return bereich_ ? bereich_->stelle() : inhalt_->client()->stelle(); }
 
 void haupt_fenster::trenne() {
     h_ = 0;
-    leiste_->trenne();
+    for (auto& [id, l] : leisten_) l->trenne();
     menues_.trenne();
     if (bereich_) bereich_->stelle().trenne();
     if (inhalt_) inhalt_->trenne();

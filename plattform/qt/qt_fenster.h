@@ -8,9 +8,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "plattform/qt/qt_inhalt.h"
 #include "plattform/qt/qt_leiste.h"
@@ -43,7 +46,13 @@ public:
     void trenne();
 
     QWidget* mitte() const { return mitte_; }
-    werkzeug_leiste* leiste() const { return leiste_; }
+    // Tool bars, stacked from the top in the order made. The first one exists
+    // from the start (hidden, without an id) so that it can be sized early.
+    werkzeug_leiste* leiste() const { return leisten_.front().second; }
+    werkzeug_leiste* leiste(int id) const;  // nullptr when none has the id
+    // The bar of that id; a new one below the others, or the first while it has no id.
+    werkzeug_leiste* erzeuge_leiste(int id);
+    const std::vector<std::pair<int, werkzeug_leiste*>>& leisten() const { return leisten_; }
     mdi_bereich* bereich() const { return bereich_; }   // frame only
     fenster_inhalt* inhalt() const { return inhalt_; }  // top-level windows only
     menue_befehle& menues() { return menues_; }
@@ -69,7 +78,8 @@ protected:
 private:
     hwnd h_;
     QWidget* mitte_;
-    werkzeug_leiste* leiste_;
+    QVBoxLayout* spalte_;
+    std::vector<std::pair<int, werkzeug_leiste*>> leisten_;
     mdi_bereich* bereich_ = nullptr;
     fenster_inhalt* inhalt_ = nullptr;
     QStatusBar* status_;

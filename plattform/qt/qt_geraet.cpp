@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <algorithm>
@@ -82,6 +84,37 @@ QRect umriss(int links, int oben, int rechts, int unten) {
     return QRect(links, oben, std::max(rechts - links - 1, 0), std::max(unten - oben - 1, 0));
 }
 
+Qt::BrushStyle qt_schraffur(schraffur_art a) {
+    switch (a) {
+        case schraffur_art::waagrecht: return Qt::HorPattern;
+        case schraffur_art::senkrecht: return Qt::VerPattern;
+        case schraffur_art::diagonal_fallend: return Qt::FDiagPattern;
+        case schraffur_art::diagonal_steigend: return Qt::BDiagPattern;
+        case schraffur_art::kreuz: return Qt::CrossPattern;
+        case schraffur_art::diagonal_kreuz: return Qt::DiagCrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+// Qt's angle (degrees, counter-clockwise from three o'clock) of the point where
+// the ray from the centre of `r` through p meets the ellipse. Qt measures arcs by
+// the ellipse's parameter, so the ray is first scaled onto the unit circle.
+qreal winkel_auf_ellipse(const QRectF& r, punkt p) {
+    const qreal a = std::max(r.width() / 2, qreal(0.5)), b = std::max(r.height() / 2, qreal(0.5));
+    const qreal dx = (p.x - r.center().x()) / a, dy = -(p.y - r.center().y()) / b;
+    if (dx == 0 && dy == 0) return 0;
+    return std::atan2(dy, dx) * 180 / M_PI;
+}
+
+// Start and sweep of the classic arc from `anfang` to `ende`, always counter-clockwise;
+// equal directions give the full ellipse.
+std::pair<qreal, qreal> bogen_winkel(const QRectF& r, punkt anfang, punkt ende) {
+    const qreal start = winkel_auf_ellipse(r, anfang);
+    qreal spanne = winkel_auf_ellipse(r, ende) - start;
+    if (spanne <= 0) spanne += 360;
+    return {start, spanne};
+}
+
 }  // namespace
 
 QColor qt_farbe(farbe f) { return QColor(f.r, f.g, f.b); }
@@ -109,9 +142,11 @@ QFont qt_schrift(const schrift_wahl& s) {
     return f;
 }
 
-QtGeraet::QtGeraet(QPaintDevice* ziel) : ziel_(ziel) { setze_schrift(schrift_wahl{}); }
+QtGeraet::QtGeraet(QPaintDevice* ziel, geraete_art art) : ziel_(ziel), art_(art) { setze_schrift(schrift_wahl{}); }
 
-QtGeraet::QtGeraet(QPainter& maler) : fremd_(&maler) { setze_schrift(schrift_wahl{}); }
+QtGeraet::QtGeraet(QPainter& maler, geraete_art art) : fremd_(&maler), art_(art) {
+    setze_schrift(schrift_wahl{});
+}
 
 QtGeraet::~QtGeraet() {
     if (bei_ende_) bei_ende_();
@@ -135,7 +170,7 @@ void QtGeraet::zeichne(const std::function<void(QPainter&)>& f) {
 void QtGeraet::richte_ein(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(stift_);
-    p.setBrush(pinsel_ ? QBrush(*pinsel_) : QBrush(Qt::NoBrush));
+    p.setBrush(pinsel_);
     p.setFont(schrift_);
     if (ausschnitt_) p.setClipRect(*ausschnitt_, Qt::IntersectClip);
 }
@@ -144,8 +179,9 @@ void QtGeraet::setze_stift(farbe f, int breite, linien_art art) {
     stift_ = QPen(qt_farbe(f), std::max(breite, 1), stift_art(art), Qt::FlatCap, Qt::MiterJoin);
 }
 
-void QtGeraet::setze_pinsel(farbe f) { pinsel_ = qt_farbe(f); }
-void QtGeraet::kein_pinsel() { pinsel_.reset(); }
+void QtGeraet::setze_pinsel(farbe f) { pinsel_ = QBrush(qt_farbe(f)); }
+void QtGeraet::kein_pinsel() { pinsel_ = QBrush(Qt::NoBrush); }
+void QtGeraet::setze_schraffur(farbe f, schraffur_art art) { pinsel_ = QBrush(qt_farbe(f), qt_schraffur(art)); }
 
 void QtGeraet::setze_schrift(const schrift_wahl& s) {
     schrift_ = qt_schrift(s);
@@ -187,16 +223,49 @@ void QtGeraet::ellipse(int links, int oben, int rechts, int unten) {
     zeichne([&](QPainter& p) { p.drawEllipse(umriss(links, oben, rechts, unten)); });
 }
 
+void QtGeraet::bogen(int links, int oben, int rechts, int unten, punkt anfang, punkt ende) {
+    const QRectF r(umriss(links, oben, rechts, unten));
+    const auto [start, spanne] = bogen_winkel(r, anfang, ende);
+    QPainterPath weg;
+    weg.arcMoveTo(r, start);
+    weg.arcTo(r, start, spanne);
+    zeichne([&](QPainter& p) {
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(weg);
+    });
+}
+
+void QtGeraet::torte(int links, int oben, int rechts, int unten, punkt anfang, punkt ende) {
+    const QRectF r(umriss(links, oben, rechts, unten));
+    const auto [start, spanne] = bogen_winkel(r, anfang, ende);
+    QPainterPath weg(r.center());
+    weg.arcTo(r, start, spanne);
+    weg.closeSubpath();
+    zeichne([&](QPainter& p) { p.drawPath(weg); });
+}
+
+void QtGeraet::setze_text_ausrichtung(text_waagrecht w, text_senkrecht s) {
+    waagrecht_ = w;
+    senkrecht_ = s;
+}
+
+// The reference point is moved in the text's own direction, so that a turned
+// text turns about it.
 void QtGeraet::text_aus(int x, int y, std::string_view utf8) {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     zeichne([&](QPainter& p) {
         QFontMetrics fm(schrift_, p.device());
+        const int breite = fm.horizontalAdvance(text), hoehe = zellen_hoehe(fm);
         p.translate(x, y);
         if (winkel_ != 0) p.rotate(-winkel_ / 10.0);
-        if (deckend_)
-            p.fillRect(QRect(0, 0, fm.horizontalAdvance(text), zellen_hoehe(fm)), text_hintergrund_);
+        int dx = 0, dy = 0;
+        if (waagrecht_ == text_waagrecht::mitte) dx = -breite / 2;
+        if (waagrecht_ == text_waagrecht::rechts) dx = -breite;
+        if (senkrecht_ == text_senkrecht::grundlinie) dy = -fm.ascent();
+        if (senkrecht_ == text_senkrecht::unten) dy = -hoehe;
+        if (deckend_) p.fillRect(QRect(dx, dy, breite, hoehe), text_hintergrund_);
         p.setPen(textfarbe_);
-        p.drawText(QPoint(0, fm.ascent()), text);
+        p.drawText(QPoint(dx, dy + fm.ascent()), text);
     });
 }
 
@@ -230,5 +299,22 @@ void QtGeraet::setze_ausschnitt(int links, int oben, int rechts, int unten) {
 }
 
 void QtGeraet::ausschnitt_aus() { ausschnitt_.reset(); }
+
+geraete_masse QtGeraet::abmessungen() {
+    QPaintDevice* d = fremd_ ? fremd_->device() : ziel_;
+    if (!d) return geraete_masse{0, 0, 96, 96, art_};
+    return geraete_masse{d->width(), d->height(), d->logicalDpiX(), d->logicalDpiY(), art_};
+}
+
+// The first page is open from the start; a further one begins only when the
+// one before has ended, so that no empty page follows the last. Pages need the
+// painter that stays open (printer, PDF).
+void QtGeraet::seite_anfang() {
+    auto* seiten = fremd_ ? dynamic_cast<QPagedPaintDevice*>(fremd_->device()) : nullptr;
+    if (seiten && neue_seite_faellig_) seiten->newPage();
+    neue_seite_faellig_ = false;
+}
+
+void QtGeraet::seite_ende() { neue_seite_faellig_ = true; }
 
 }  // namespace plattform::qt

@@ -28,9 +28,10 @@ class QtGeraet : public Geraet {
 public:
     // Opens a painter on `ziel` for every drawing call, so that several devices
     // may draw on one image one after the other.
-    explicit QtGeraet(QPaintDevice* ziel);
-    // Draws through a painter that is already active (printer, PDF).
-    explicit QtGeraet(QPainter& maler);
+    explicit QtGeraet(QPaintDevice* ziel, geraete_art art = geraete_art::bildschirm);
+    // Draws through a painter that is already active (printer, PDF); on a paged
+    // device (QPrinter, QPdfWriter) seite_anfang starts a new page.
+    explicit QtGeraet(QPainter& maler, geraete_art art = geraete_art::bildschirm);
     ~QtGeraet() override;
 
     // Runs when the device goes away (the window then shows the new image).
@@ -49,8 +50,12 @@ public:
     void rechteck_zeichnen(int links, int oben, int rechts, int unten) override;
     void fuelle_rechteck(int links, int oben, int rechts, int unten, farbe f) override;
     void ellipse(int links, int oben, int rechts, int unten) override;
+    void bogen(int links, int oben, int rechts, int unten, punkt anfang, punkt ende) override;
+    void torte(int links, int oben, int rechts, int unten, punkt anfang, punkt ende) override;
+    void setze_schraffur(farbe f, schraffur_art art) override;
 
     void text_aus(int x, int y, std::string_view utf8) override;
+    void setze_text_ausrichtung(text_waagrecht w, text_senkrecht s) override;
     int text_breite(std::string_view utf8) override;
     schrift_masse masse() override;
 
@@ -59,21 +64,29 @@ public:
     void setze_ausschnitt(int links, int oben, int rechts, int unten) override;
     void ausschnitt_aus() override;
 
+    geraete_masse abmessungen() override;
+    void seite_anfang() override;
+    void seite_ende() override;
+
 private:
     void zeichne(const std::function<void(QPainter&)>& f);
     void richte_ein(QPainter& p) const;
 
     QPaintDevice* ziel_ = nullptr;
     QPainter* fremd_ = nullptr;
+    geraete_art art_;
+    bool neue_seite_faellig_ = false;
     std::function<void()> bei_ende_;
 
     QPen stift_;
-    std::optional<QColor> pinsel_;
+    QBrush pinsel_{Qt::NoBrush};
     QFont schrift_;
     int winkel_ = 0;  // tenths of a degree
     QColor textfarbe_ = Qt::black;
     QColor text_hintergrund_ = Qt::white;
     bool deckend_ = true;
+    text_waagrecht waagrecht_ = text_waagrecht::links;
+    text_senkrecht senkrecht_ = text_senkrecht::oben;
     std::optional<QRect> ausschnitt_;
 };
 
