@@ -55,7 +55,9 @@ constexpr std::array<standard_tooltip, 3> standard_tooltips{{
 }};
 
 constexpr int cursor_anzeige_index = 6;
-constexpr int cursor_anzeige_zeichen = 18;
+// "Z", a blank, the largest line number a window can have (10 digits),
+// "  S", three digits, and half a cell of margin on each side.
+constexpr int cursor_anzeige_zeichen = 19;
 
 int zeichen_breite(const plattform::schrift_wahl* schrift) {
     auto g = plattform::mess_geraet();

@@ -56,21 +56,25 @@ void aktualisiere_cursor_anzeige() {
 
 // A framed white field; the letters "Z" and "S" in black, the numbers in the
 // scheme's display colour, all in the OEM fixed font, centred in the button.
+// Without a window (the button is disabled) the field is grey and empty. A
+// number that fills its width keeps a gap of one blank to its "Z".
 void zeichne_cursor_anzeige(const zeichne_element& e) {
     if (!e.geraet) return;
     Geraet& g = *e.geraet;
     const rechteck& r = e.lage;
-    g.fuelle_rechteck(r.links, r.oben, r.rechts, r.unten, farben::weiss);
-    g.setze_stift(farben::schwarz);
+    const bool aktiv = ansicht::aktive_id() >= 0 &&
+                       leiste_knopf_ist_aktiv(rahmen_fenster(), IDM_KNOPF_CURSOR_ANZEIGE);
+    g.fuelle_rechteck(r.links, r.oben, r.rechts, r.unten, aktiv ? farben::weiss : farben::hellgrau);
+    g.setze_stift(aktiv ? farben::schwarz : farben::grau);
     g.kein_pinsel();
     g.rechteck_zeichnen(r.links + 1, r.oben + 1, r.rechts - 1, r.unten - 1);
-    if (ansicht::aktive_id() < 0) return;
+    if (!aktiv) return;
     const Anzeige a = anzeige_fuer(tabelle().akt.crs_zeile, tabelle().akt.crs_spalte);
     schrift_wahl oem;
     oem.name = "Terminal";
     g.setze_schrift(oem);
     const schrift_masse m = g.masse();
-    const std::string teile[4] = {"Z", a.zeile, "  S", a.spalte};
+    const std::string teile[4] = {a.zeile[0] == ' ' ? "Z" : "Z ", a.zeile, "  S", a.spalte};
     int breite = 0;
     for (const std::string& t : teile) breite += g.text_breite(t);
     int x = r.links + std::max(2, (r.breite() - breite) / 2);

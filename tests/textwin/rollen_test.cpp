@@ -172,6 +172,47 @@ TEST_F(Rollen, AnzeigeKnopfZeigtZahlenInDerFarbeDesSchemas) {
     EXPECT_EQ(z, "text_aus 96 3   1");
 }
 
+// The display in its tool-bar button as the tool bar made it: the largest
+// line number a window can have fits with a gap to its "Z"; without a window
+// the field is grey and empty.
+TEST_F(Rollen, AnzeigeFasstDieGroessteZeilennummerUndIstOhneFensterGrau) {
+    oeffne({"abc"});
+    const auto* knopf = kopflos::finde_knopf(rahmen, IDM_KNOPF_CURSOR_ANZEIGE);
+    ASSERT_NE(knopf, nullptr);
+    auto zeichne = [&] {
+        auto linien = std::make_shared<std::vector<std::string>>();
+        kopflos::Aufzeichner g(linien);
+        zeichne_element e;
+        e.befehl = IDM_KNOPF_CURSOR_ANZEIGE;
+        e.lage = knopf->lage;
+        e.geraet = &g;
+        zeichne_cursor_anzeige(e);
+        return *linien;
+    };
+    setze_cursor(id, max_zeilen_index, tabelle().zeilen_laenge, sicht::bleibt());
+    const auto texte_von = texte(zeichne());
+    ASSERT_EQ(texte_von.size(), 4u);
+    // The headless font is 8 pixels a character: "Z " then the ten digits.
+    const int x_z = std::stoi(texte_von[0].substr(9));
+    EXPECT_EQ(texte_von[0].substr(texte_von[0].rfind(' ') - 1), "Z ");
+    EXPECT_EQ(texte_von[1].substr(0, texte_von[1].find(' ', 9)), "text_aus " + std::to_string(x_z + 16));
+    EXPECT_EQ(texte_von[1].substr(texte_von[1].rfind(' ') + 1), "2147483647");
+    const std::string& letzter = texte_von[3];
+    const int x_spalte = std::stoi(letzter.substr(9));
+    EXPECT_GE(x_z, knopf->lage.links + 2);
+    EXPECT_LE(x_spalte + 3 * 8, knopf->lage.rechts - 2) << letzter;
+
+    close_window(id);
+    ASSERT_FALSE(kopflos::finde_knopf(rahmen, IDM_KNOPF_CURSOR_ANZEIGE)->aktiv);
+    const auto grau = zeichne();
+    EXPECT_TRUE(texte(grau).empty());
+    EXPECT_NE(std::find(grau.begin(), grau.end(),
+                        "fuelle_rechteck " + std::to_string(knopf->lage.links) + " " + std::to_string(knopf->lage.oben) +
+                            " " + std::to_string(knopf->lage.rechts) + " " + std::to_string(knopf->lage.unten) +
+                            " 192,192,192"),
+              grau.end());
+}
+
 TEST_F(Rollen, HinweiszeileHervorgehobenKurzprogrammInMaskenfarben) {
     const std::string hinweis = "Mit Doppelklick auf" + std::string(53, '.');
     oeffne({"#KrzPrg", hinweis, hinweis + "x"});
