@@ -55,6 +55,9 @@ int oeffne_datei_fenster(const std::string& pfad, lade_anlass anlass = lade_anla
 // `im_ordner_des_namens` the dialog starts in the folder of the name in `puffer`.
 bool datei_auswahl(hwnd besitzer, std::string& puffer, const std::string& titel, bool speichern,
                    bool hilfe, bool im_ordner_des_namens = false);
+// A save dialog for window id: it starts in the folder of the window's file,
+// where the window has one, with an empty name.
+bool datei_auswahl_fuer_fenster(int id, std::string& puffer, const std::string& titel);
 
 // The pattern chosen in the last file dialog (first 5 characters), "*.*" at first.
 const std::string& standard_erweiterung();

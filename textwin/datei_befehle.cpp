@@ -81,7 +81,7 @@ void speichern_mit_backup(int id) {
 // A save dialog; an existing file is overwritten only after the question. The
 // question looks at the name the save will write, default extension included.
 bool ziel_waehlen(int id, std::string& pfad, const std::string& titel) {
-    if (!datei_auswahl(fenster_von(id), pfad, titel, true, false)) return false;
+    if (!datei_auswahl_fuer_fenster(id, pfad, titel)) return false;
     if (!datei_intern::haenge_erweiterung_an(pfad)) return false;
     return !existiert(pfad) ||
            task_frage("Datei existiert schon\nSoll sie überschrieben werden") == plattform::ID_JA;
@@ -96,7 +96,7 @@ void speichern_unter(int id) {
 
 void umbenennen_im_fenster(int id) {
     std::string pfad;
-    if (!datei_auswahl(fenster_von(id), pfad, "Datei in Fenster neuen Namen geben", true, false)) return;
+    if (!datei_auswahl_fuer_fenster(id, pfad, "Datei in Fenster neuen Namen geben")) return;
     WindowSlot& s = tabelle().slots[id];
     s.dateiname = pfad;
     plattform::setze_titel(s.fenster_hwnd, pfad);

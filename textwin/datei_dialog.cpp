@@ -75,14 +75,8 @@ void merke_filter(int index) {
     erweiterung() = liste[static_cast<std::size_t>(index - 1)].muster.substr(0, 5);
 }
 
-}  // namespace
-
-const std::string& standard_erweiterung() { return erweiterung(); }
-
-void setze_standard_erweiterung(const std::string& muster) { erweiterung() = muster.substr(0, 5); }
-
-bool datei_auswahl(hwnd besitzer, std::string& puffer, const std::string& titel, bool speichern,
-                   bool hilfe, bool im_ordner_des_namens) {
+bool zeige_dialog(hwnd besitzer, std::string& puffer, const std::string& titel, bool speichern, bool hilfe,
+                  const std::string& ordner, bool mit_name) {
     plattform::datei_dialog_wahl wahl;
     wahl.speichern = speichern;
     wahl.titel = titel;
@@ -91,10 +85,8 @@ bool datei_auswahl(hwnd besitzer, std::string& puffer, const std::string& titel,
     // Only an open dialog for an existing file insists that the file exists.
     wahl.muss_existieren = !speichern && titel != "Datei neu anlegen";
     wahl.hilfe_knopf = hilfe;
-    if (im_ordner_des_namens) {
-        wahl.ordner = ordner_von(puffer);
-        wahl.name = puffer;
-    }
+    wahl.ordner = ordner;
+    if (mit_name) wahl.name = puffer;
     const bool gewaehlt = plattform::datei_dialog(besitzer, wahl);
     if (fenster_id(besitzer) >= 0) plattform::setze_fokus(besitzer);
     puffer.clear();
@@ -106,6 +98,24 @@ bool datei_auswahl(hwnd besitzer, std::string& puffer, const std::string& titel,
     }
     puffer = wahl.name;
     return true;
+}
+
+}  // namespace
+
+const std::string& standard_erweiterung() { return erweiterung(); }
+
+void setze_standard_erweiterung(const std::string& muster) { erweiterung() = muster.substr(0, 5); }
+
+bool datei_auswahl(hwnd besitzer, std::string& puffer, const std::string& titel, bool speichern, bool hilfe,
+                   bool im_ordner_des_namens) {
+    return zeige_dialog(besitzer, puffer, titel, speichern, hilfe,
+                        im_ordner_des_namens ? ordner_von(puffer) : std::string(), im_ordner_des_namens);
+}
+
+bool datei_auswahl_fuer_fenster(int id, std::string& puffer, const std::string& titel) {
+    const std::string ordner = ist_offen(id) ? ordner_von(tabelle().slots[id].dateiname) : std::string();
+    const hwnd besitzer = ist_offen(id) ? tabelle().slots[id].fenster_hwnd : 0;
+    return zeige_dialog(besitzer, puffer, titel, true, false, ordner, false);
 }
 
 }  // namespace zebo

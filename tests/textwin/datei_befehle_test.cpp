@@ -164,12 +164,16 @@ TEST_F(DateiBefehle, SpeichernUnterUndUmbenennenImFenster) {
     waehle(anderer);
     datei_text_befehl(id, IDM_SPEICHERN_UNTER);
     EXPECT_EQ(lies_datei(anderer), "text\r\n");
+    // The dialog starts in the folder of the window's file, with an empty name.
+    EXPECT_EQ(letzter_dialog().ordner, std::filesystem::path(eigen).parent_path().string());
+    EXPECT_EQ(letzter_dialog().name, "");
     EXPECT_EQ(tabelle().slots[id].dateiname, eigen);
     EXPECT_EQ(tabelle().slots[id].geaendert, 1);
 
     waehle("");
     datei_text_befehl(id, IDM_DATEI_UMBENENNEN);
     EXPECT_EQ(tabelle().slots[id].dateiname, eigen);
+    EXPECT_EQ(letzter_dialog().ordner, std::filesystem::path(eigen).parent_path().string());
     tabelle().slots[id].geaendert = 0;
     waehle(temp.datei("neu.zeb"));
     datei_text_befehl(id, IDM_DATEI_UMBENENNEN);
