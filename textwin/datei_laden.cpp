@@ -15,6 +15,7 @@
 #include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
+#include "textwin/text_fenster.h"
 
 namespace zebo {
 
@@ -145,8 +146,11 @@ int lade_datei(int id, std::string& pfad, const std::string& titel, bool fragen,
     datei_intern::zeichenmodus_nach_laden(id, pfad);
     setze_laden_unvollstaendig(id, !vollstaendig || roh.gesplittet);
     plattform::warte_cursor(false);
-    // The window may have been painted before its lines arrived.
+    // The window may have been painted before its lines arrived; the scroll
+    // bar's range, the caret and the position display follow the loaded text.
     plattform::invalidiere(tabelle().slots[id].fenster_hwnd);
+    if (id == tabelle().aktives_fenster)
+        setze_cursor(id, tabelle().akt.crs_zeile, tabelle().akt.crs_spalte, sicht::bleibt());
     if (roh.gesplittet && !suche_ueber_dateien_aktiv) zeige_zeilen_zu_lang();
     return 1;
 }

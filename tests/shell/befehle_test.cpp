@@ -190,7 +190,7 @@ TEST_F(RahmenTest, ToolBarButtonsCaptionsPositionsAndTips) {
     // Headless measures: 8 pixels a character in every font.
     const fall text_knoepfe[] = {{217, "Rechne", 6 * 8 + 12},        {218, "Letzt-Prog", 10 * 8 + 12},
                                  {219, "alle Progs", 10 * 8 + 12},   {221, "stat.Tafelwert", 14 * 8 + 12},
-                                 {222, "Verfahren", 9 * 8 + 12},     {223, " ", 18 * 8},
+                                 {222, "Verfahren", 9 * 8 + 12},     {223, " ", 19 * 8},
                                  {224, "Grafik", 6 * 8 + 12},        {225, "Data Mining", 11 * 8 + 12},
                                  {226, "Zeige Daten", 11 * 8 + 12}};
     int x = 3 * 23 + 12;

@@ -138,6 +138,27 @@ TEST_F(RahmenTest, HelpWindowGetsThePrefaceInFrontOfThePiece) {
 
 // In ANSI mode the delivered OEM preface is converted like the piece, so
 // that its umlauts read right in the help window.
+// A long help text opens at its top: caret on the first line, the scroll
+// thumb with it, whatever the loading did meanwhile.
+TEST_F(RahmenTest, HelpWindowOpensWithCaretAndThumbAtTheTop) {
+    std::vector<std::string> lang{"#1"};
+    for (int k = 0; k < 300; ++k) lang.push_back("Zeile " + std::to_string(k));
+    lang.push_back("#2");
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "LANG.HLP", lang);
+    schreibe_zeilen(basis_ / "ZEBO_RSC" / "Vorspann.hlp", vorspann);
+    starte();
+    zeige_hilfe("LANG.HLP", 1, 2, 2);
+    kopflos::pumpe();
+    const int id = tabelle().aktives_fenster;
+    ASSERT_TRUE(ist_offen(id));
+    const plattform::hwnd h = hwnd_von(id);
+    EXPECT_EQ(tabelle().akt.crs_zeile, 0);
+    EXPECT_EQ(tabelle().akt.oberste_zeile, 0);
+    const auto leiste = kopflos::scroll_leiste(h, plattform::ACHSE_V);
+    EXPECT_EQ(leiste.pos, 0);
+    EXPECT_EQ(leiste.max, letzte_zeile_von(id));
+}
+
 TEST_F(RahmenTest, HelpWindowInAnsiModeConvertsThePreface) {
     schreibe_zeilen(basis_ / "ZEBO_RSC" / "TEST.HLP", test_hilfe);
     schreibe_zeilen(basis_ / "ZEBO_RSC" / "Vorspann.hlp", {"Sie k\x94nnen ihn drucken", ""});
