@@ -157,16 +157,24 @@ public:
     }
 
 private:
-    // The characters up to the last non-blank one and CR LF; trailing blanks are never written.
+    // The bytes up to the last non-blank one and CR LF; trailing blanks are never
+    // written. A lone zero byte came from the file and goes back as it was; zero
+    // bytes side by side are an unwritten gap and go as blanks (two zero bytes
+    // in a file would end its next load there).
     void haenge_zeile_an(std::int64_t i, std::string& puffer) const {
         if (drucker_ && beginnt_mit_marker(id_, i, "-")) {
             puffer.push_back(seitenvorschub);
             return;
         }
-        std::int32_t ende = std::min(letztpos_von(id_, i), tabelle().zeilen_laenge - 1);
-        while (ende >= 0 && zeichen_an(id_, i, ende) == ' ') --ende;
-        for (std::int32_t k = 0; k <= ende; ++k) puffer.push_back(zeichen_an(id_, i, k));
+        const zeile z = zeile_von(id_, i);
+        std::int32_t ende = z ? std::min(letztpos_von(id_, i), tabelle().zeilen_laenge - 1) : -1;
+        while (ende >= 0 && z[ende] == ' ') --ende;
+        for (std::int32_t k = 0; k <= ende; ++k) puffer.push_back(z[k] == '\0' && !einzelne_null(z, k, ende) ? ' ' : z[k]);
         puffer += "\r\n";
+    }
+
+    static bool einzelne_null(const char* z, std::int32_t k, std::int32_t ende) {
+        return (k == 0 || z[k - 1] != '\0') && (k == ende || z[k + 1] != '\0');
     }
 
     int id_;

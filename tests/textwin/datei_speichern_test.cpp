@@ -28,6 +28,39 @@ TEST_F(DateiSpeichern, ZeilenOhneEndblanksMitCrLf) {
     EXPECT_EQ(temp.anzahl(), 3u);  // ZEBO_RSC, PROGS and the file: no temporary file is left
 }
 
+// A plain load and save gives the same bytes: a lone zero byte inside a line
+// stays a zero byte. Zero bytes side by side never come from a file (two end
+// its load); an unwritten gap is saved as blanks, so the next load reads it all.
+TEST_F(DateiSpeichern, EinzelneNullbyteBleibtErhalten) {
+    using namespace std::string_literals;
+    struct fall {
+        std::string datei;
+        std::string gespeichert;
+    };
+    const fall faelle[] = {
+        {"a\0b\r\n\0x\r\ny\0\r\n"s, "a\0b\r\n\0x\r\ny\0\r\n"s},
+        {"\xE4\0\xF6 \r\nz\r\n"s, "\xE4\0\xF6\r\nz\r\n"s},
+    };
+    for (const fall& f : faelle) {
+        const std::string pfad = datei_mit("n.txt", f.datei);
+        const int id = lade(pfad);
+        ASSERT_GE(id, 0);
+        std::string ziel = pfad;
+        ASSERT_EQ(speichere(id, ziel), 1);
+        EXPECT_EQ(lies_datei(pfad), f.gespeichert);
+        tabelle().slots[id].geaendert = 0;
+        close_window(id);
+    }
+    const int id = fenster_mit(temp.datei("luecke.txt"), {"ab"});
+    zeile z = zeile_von(id, 0);
+    z[2] = z[3] = '\0';
+    z[4] = 'c';
+    setze_letztpos(id, 0, 4);
+    std::string ziel = temp.datei("luecke.txt");
+    ASSERT_EQ(speichere(id, ziel), 1);
+    EXPECT_EQ(lies_datei(ziel), "ab  c\r\n");
+}
+
 TEST_F(DateiSpeichern, StandardErweiterung) {
     std::filesystem::create_directories(temp.datei("v1.2"));
     struct Fall {
