@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "zeichensatz/ascii.h"
 #include "zeichensatz/zeichensatz.h"
 #include "dienste/basis.h"
 #include "dienste/einstellungen.h"
@@ -33,13 +33,7 @@ constexpr std::size_t max_pfad = 255;
 constexpr std::size_t block = 1 << 20;
 constexpr char seitenvorschub = '\f';
 
-std::string klein(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-bool ist_drucker(const std::string& pfad) { return klein(pfad) == "lpt1"; }
+bool ist_drucker(const std::string& pfad) { return gleich_ohne_gross_klein(pfad, "lpt1"); }
 
 void melde_oeffnen_fehlgeschlagen(const std::string& pfad) {
     warnung("Datei kann nicht geöffnet werden\n\n" + pfad +

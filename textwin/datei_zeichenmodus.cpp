@@ -2,8 +2,8 @@
 // and the ANSI code page according to their kind and their save mark, so that
 // a text is never converted twice.
 #include <algorithm>
-#include <cctype>
 
+#include "zeichensatz/ascii.h"
 #include "zeichensatz/zeichensatz.h"
 #include "dienste/basis.h"
 #include "dienste/einstellungen.h"
@@ -17,12 +17,6 @@ namespace {
 constexpr std::int32_t programm_marke_spalte = 8;   // character 9 of the header
 constexpr std::int32_t ergebnis_marke_spalte = 19;  // "ZEBO-Ergebnisdatei +"
 constexpr std::size_t grafik_spalte = 49;           // character 50 of a graph-data line
-
-std::string klein(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
 
 // Folder and name equal, and the extension in its first three characters.
 bool ist_hilfe_text_datei(const std::string& pfad) {
