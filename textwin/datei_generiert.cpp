@@ -8,13 +8,6 @@
 
 namespace zebo::datei_intern {
 
-std::string zeilen_text(int id, std::int64_t i) {
-    const zeile z = zeile_von(id, i);
-    const std::int32_t lp = std::min(letztpos_von(id, i), tabelle().zeilen_laenge - 1);
-    if (z == nullptr || lp < 0) return {};
-    return std::string(z, static_cast<std::size_t>(lp) + 1);
-}
-
 void setze_zeilen_text(int id, std::int64_t i, const std::string& text) {
     const zeile z = zeile_von(id, i);
     if (z == nullptr) return;
@@ -49,7 +42,7 @@ bool nur_fuer_generator(std::string_view t) {
 constexpr std::size_t spalte_50 = 49;
 
 void filtere_zeile(int id, std::int64_t i) {
-    const std::string t = zeilen_text(id, i);
+    const std::string t = zeile_als_text(id, i);
     const bool stern_50 = t.size() > spalte_50 && t[spalte_50] == '*';
     if (!t.empty() && t[0] == ';') {
         leere(id, i);

@@ -8,8 +8,6 @@
 
 namespace zebo::datei_intern {
 
-// The bytes of line i of window id up to its letztpos.
-std::string zeilen_text(int id, std::int64_t i);
 // Replaces the text of line i (cut at L); the rest of the line becomes zero bytes.
 void setze_zeilen_text(int id, std::int64_t i, const std::string& text);
 

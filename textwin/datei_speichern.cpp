@@ -53,10 +53,7 @@ bool ist_grafik_zeile(int id, std::int64_t i) {
 }
 
 bool beginnt_mit_marker(int id, std::int64_t i, const char* rest) {
-    if (static_cast<unsigned char>(zeichen_an(id, i, 0)) != schattier_zeichen()) return false;
-    for (std::int32_t k = 0; rest[k] != '\0'; ++k)
-        if (zeichen_an(id, i, k + 1) != rest[k]) return false;
-    return true;
+    return static_cast<unsigned char>(zeichen_an(id, i, 0)) == schattier_zeichen() && text_an(id, i, 1, rest);
 }
 
 // Step 1: 1 = print everything, 0 = skip graph data, -1 = cancelled.
