@@ -17,9 +17,6 @@ namespace zebo {
 
 namespace {
 
-constexpr int menue_maskenmodus_ein = 23;
-constexpr int menue_maskenmodus_aus = 24;
-
 // The file's name without folder and extension.
 std::string basis_name(const std::string& pfad) {
     const auto schnitt = pfad.find_last_of("/\\");
@@ -63,8 +60,7 @@ void raeume_modi_auf(int id) {
     if (s.maskenmodus != 0) {
         s.maskenmodus = 0;
         t.schreibsperre = false;
-        plattform::menue_haken(rahmen_fenster(), menue_maskenmodus_ein, false);
-        plattform::menue_haken(rahmen_fenster(), menue_maskenmodus_aus, true);
+        maskenmodus_haken(false);
     }
     s.bsp_prog = 0;
     s.lauf_art = 0;

@@ -53,11 +53,6 @@ void erzeuge(hwnd h, lparam lp) {
     }
 }
 
-void maskenmodus_haken(bool ein) {
-    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_EIN, ein);
-    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_AUS, !ein);
-}
-
 // The window that had the focus before hands over: its state is saved and
 // what it switched on is switched off again.
 void verlasse_vorheriges(int vorher) {
