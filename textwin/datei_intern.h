@@ -27,6 +27,9 @@ roh_ergebnis lies_roh(int id, int fd);
 
 // The filter of generated programs over lines von..the last line.
 void filtere_generiertes_programm(int id, std::int64_t von);
+// Of three blank lines in a row the middle one goes: a run of blank lines
+// shrinks to two.
+void raeume_generiertes_programm_auf(int id);
 
 // Collects the input fields of a mask text into eingabefelder(); with more
 // than 200 fields the message is shown and the text ends before the line of

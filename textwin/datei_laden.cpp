@@ -12,6 +12,7 @@
 #include "dienste/basis.h"
 #include "dienste/meldungen.h"
 #include "dienste/rahmen_dienste.h"
+#include "dienste/teile.h"
 #include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
@@ -143,8 +144,13 @@ int lade_datei(int id, std::string& pfad, const std::string& titel, bool fragen,
     ::close(fd);
     const bool vollstaendig = pruefe_text(id, anlass) && !roh.unvollstaendig;
     datei_intern::zeichenmodus_nach_laden(id, pfad);
+    if (ist_art(id, TextKind::generiertes_programm)) {
+        datei_intern::raeume_generiertes_programm_auf(id);
+        sperre_generiertes_programm(id);
+    }
     setze_laden_unvollstaendig(id, !vollstaendig || roh.gesplittet);
     plattform::warte_cursor(false);
+    teile::geladen(id);
     // The window may have been painted before its lines arrived.
     plattform::invalidiere(tabelle().slots[id].fenster_hwnd);
     if (roh.gesplittet && !suche_ueber_dateien_aktiv) zeige_zeilen_zu_lang();

@@ -110,6 +110,7 @@ void aktiviere(hwnd h) {
         t.schreibsperre = true;
         maskenmodus_haken(true);
     }
+    sperre_generiertes_programm(id);
     erzeuge_caret(h, t.zeichen_breite, t.zeilen_hoehe);
     zeige_caret(h, true);
     scroll_leiste_aktivieren(h, ACHSE_H, true);
