@@ -81,6 +81,10 @@ void zeige_zeilen_zu_lang();
 // each activation, so that painting never has to.
 void sperre_generiertes_programm(int id);
 
+// Back to a fresh start: the file dialog's last filter and pattern ("*.*"),
+// the printer command, the loads that were cut short.
+void datei_zuruecksetzen();
+
 // Inserts a file after the cursor line of the active window (command 51 and
 // the two fixed files); 1 on success.
 int fuege_datei_ein(const std::string& pfad);

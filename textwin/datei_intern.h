@@ -48,6 +48,12 @@ int oeffne_zum_lesen(const std::string& pfad);
 // "Kann Datei nicht oeffnen:" + path, without the question.
 void melde_nicht_lesbar(const std::string& pfad);
 
+// The resets of datei_zuruecksetzen: the last filter and pattern of the file
+// dialog, the command of the printer "LPT1".
+void dialog_zuruecksetzen();
+inline constexpr const char* standard_drucker_befehl = "lp -o raw";
+void drucker_zuruecksetzen();
+
 // The default extension for a name without "." in its last component (not
 // for the printer); false after the message when the name would not fit.
 bool haenge_erweiterung_an(std::string& pfad);

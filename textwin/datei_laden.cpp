@@ -129,6 +129,12 @@ void setze_laden_unvollstaendig(int id, bool wert) {
         unvollstaendige().erase(id);
 }
 
+void datei_zuruecksetzen() {
+    unvollstaendige().clear();
+    datei_intern::dialog_zuruecksetzen();
+    datei_intern::drucker_zuruecksetzen();
+}
+
 int lade_datei(int id, std::string& pfad, const std::string& titel, bool fragen, lade_anlass anlass) {
     if (!ist_offen(id)) return 0;
     if (fragen && !datei_auswahl(rahmen_fenster(), pfad, titel, false, false)) return 0;

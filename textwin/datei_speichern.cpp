@@ -269,9 +269,11 @@ bool drucke(zeilen_schreiber& schreiber, std::int64_t von, std::int64_t bis) {
 }  // namespace
 
 std::string& drucker_befehl() {
-    static std::string befehl = "lp -o raw";
+    static std::string befehl = datei_intern::standard_drucker_befehl;
     return befehl;
 }
+
+void datei_intern::drucker_zuruecksetzen() { drucker_befehl() = standard_drucker_befehl; }
 
 int speichere_fenster_datei(int id, hwnd, std::string& pfad, std::int64_t von, std::int64_t bis,
                             const std::string& backup) {

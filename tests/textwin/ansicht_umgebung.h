@@ -19,11 +19,6 @@ class AnsichtUmgebung : public Umgebung {
 protected:
     static constexpr int spalten = 80, zeilen = 10;
 
-    void TearDown() override {
-        einstellungen_zuruecksetzen();
-        Umgebung::TearDown();
-    }
-
     int oeffne(const std::vector<std::string>& text, const std::string& name = "a.zeb") {
         if (!plattform::kopflos::hat_werkzeugleiste(rahmen)) erzeuge_leiste(rahmen);
         return zeige(fenster_mit(name, text));
