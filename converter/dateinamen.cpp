@@ -1,11 +1,10 @@
 #include "converter/dateinamen.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "converter/einstellungen.h"
+#include "zeichensatz/ascii.h"
 
 namespace zebo::konverter {
 namespace {
@@ -25,12 +24,6 @@ std::size_t endungs_punkt(const std::string& pfad) {
         if (ist_trenner(pfad[i])) break;
     }
     return std::string::npos;
-}
-
-std::string klein(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 std::string aufgeloest(const std::string& pfad) {
@@ -64,16 +57,14 @@ std::string endgueltiger_name(const std::string& programmdatei) {
 }
 
 std::string block_inhalt(const std::string& programmdatei) {
-    const auto punkt = endungs_punkt(programmdatei);
-    if (punkt != std::string::npos && klein(programmdatei.substr(punkt)) == ".zeb")
-        return programmdatei;
+    if (endet_ohne_gross_klein(programmdatei, ".zeb")) return programmdatei;
     return endgueltiger_name(programmdatei);
 }
 
 bool ueberschreibt(const std::string& ausgabe, const std::string& eingabe) {
     std::error_code fehler;
     if (std::filesystem::equivalent(ausgabe, eingabe, fehler) && !fehler) return true;
-    return klein(aufgeloest(ausgabe)) == klein(aufgeloest(eingabe));
+    return gleich_ohne_gross_klein(aufgeloest(ausgabe), aufgeloest(eingabe));
 }
 
 }  // namespace zebo::konverter

@@ -1,8 +1,7 @@
 #include "converter/spss_zeilen.h"
 
-#include <cctype>
-
 #include "converter/zahlen.h"
+#include "zeichensatz/ascii.h"
 
 namespace zebo::konverter {
 namespace {
@@ -47,12 +46,7 @@ token lies_token(std::string_view zeile, std::size_t spalte, std::string_view tr
     return {zeile.substr(i, j - i), j};
 }
 
-bool ist_wort(std::string_view text, std::string_view wort) {
-    if (text.size() != wort.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(text[i])) != wort[i]) return false;
-    return true;
-}
+bool ist_wort(std::string_view text, std::string_view wort) { return gleich_ohne_gross_klein(text, wort); }
 
 bool ist_kopfzeile(std::string_view zeile, int layout) {
     const token erstes = lies_token(zeile, 0);

@@ -24,4 +24,9 @@ std::string& standard_programm_pfad() {
     return p;
 }
 
+void basis_zuruecksetzen() {
+    basis().clear();
+    standard_programm_pfad().clear();
+}
+
 }  // namespace zebo

@@ -12,5 +12,7 @@ void setze_basis_ordner(const std::string& ordner);
 std::string basis_pfad(const std::string& relativ);
 // The default program of runs: base folder + "/PROGS/XXX.ZEB".
 std::string& standard_programm_pfad();
+// Forgets both (a frame started again sets them anew).
+void basis_zuruecksetzen();
 
 }  // namespace zebo

@@ -62,6 +62,11 @@ void schalte(plattform::hwnd rahmen, const std::vector<int>& menue, const std::v
     for (int id : knoepfe) plattform::leiste_knopf_aktivieren(rahmen, id, an);
 }
 
+void setze_maskenmodus_haken(plattform::hwnd rahmen, bool ein) {
+    plattform::menue_haken(rahmen, IDM_MASKENMODUS_EIN, ein);
+    plattform::menue_haken(rahmen, IDM_MASKENMODUS_AUS, !ein);
+}
+
 }  // namespace
 
 void menue_start_zustand(plattform::hwnd rahmen) {
@@ -74,8 +79,7 @@ void menue_start_zustand(plattform::hwnd rahmen) {
     const bool ansi = einstellungen().ansi_modus;
     plattform::menue_haken(rahmen, IDM_ASCII_CODE, !ansi);
     plattform::menue_haken(rahmen, IDM_ANSI_CODE, ansi);
-    plattform::menue_haken(rahmen, IDM_MASKENMODUS_AUS, true);
-    plattform::menue_haken(rahmen, IDM_MASKENMODUS_EIN, false);
+    setze_maskenmodus_haken(rahmen, false);
 }
 
 void ohne_fenster_zustand(plattform::hwnd rahmen) {
@@ -114,5 +118,7 @@ void cursor_anzeige_zuruecksetzen() {
     const plattform::hwnd rahmen = rahmen_fenster();
     if (rahmen) plattform::leiste_knopf_text(rahmen, IDM_KNOPF_CURSOR_ANZEIGE, " ");
 }
+
+void maskenmodus_haken(bool ein) { setze_maskenmodus_haken(rahmen_fenster(), ein); }
 
 }  // namespace zebo

@@ -29,5 +29,7 @@ void fenster_zahl_geaendert(int alt, int neu);
 void lauf_befehl_aktivieren(bool an);
 // Resets the cursor position display of the tool bar.
 void cursor_anzeige_zuruecksetzen();
+// The check mark of mask mode (the write lock): item 23 "ein" or item 24 "aus".
+void maskenmodus_haken(bool ein);
 
 }  // namespace zebo

@@ -46,17 +46,11 @@ constexpr const char* geladen_text =
 
 // Line i exists in window id and begins with `text`.
 bool beginnt_mit(int id, std::int64_t i, std::string_view text) {
-    if (i < 0 || i > letzte_zeile_von(id)) return false;
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (zeichen_an(id, i, static_cast<std::int32_t>(k)) != text[k]) return false;
-    return true;
+    return i >= 0 && i <= letzte_zeile_von(id) && text_an(id, i, 0, text);
 }
 
 bool enthaelt(int id, std::int64_t i, std::string_view text) {
-    const zeile z = zeile_von(id, i);
-    const std::int32_t lp = letztpos_von(id, i);
-    if (z == nullptr || lp < 0) return false;
-    return std::string_view(z, static_cast<std::size_t>(lp) + 1).find(text) != std::string_view::npos;
+    return zeile_als_text(id, i).find(text) != std::string::npos;
 }
 
 void ersetze_zeile(int id, std::int64_t i, const std::string& text) {

@@ -42,9 +42,7 @@ bool ist_trenner(unsigned char c) {
 bool passt_an(int id, std::int64_t i, std::int32_t k, std::string_view wort) {
     const std::int32_t lp = letztpos_von(id, i);
     const std::int32_t ende = k + static_cast<std::int32_t>(wort.size()) - 1;
-    if (ende > lp) return false;
-    for (std::size_t n = 0; n < wort.size(); ++n)
-        if (zeichen_an(id, i, k + static_cast<std::int32_t>(n)) != wort[n]) return false;
+    if (ende > lp || !text_an(id, i, k, wort)) return false;
     if (k > 0 && !ist_trenner(static_cast<unsigned char>(zeichen_an(id, i, k - 1)))) return false;
     return ende == lp || ist_trenner(static_cast<unsigned char>(zeichen_an(id, i, ende + 1)));
 }

@@ -36,12 +36,6 @@ zeilen_bereich geklippt(int id, std::int64_t von, std::int64_t bis) {
     return {std::max<std::int64_t>(0, von), std::min<std::int64_t>(letzte_zeile_von(id), bis)};
 }
 
-bool text_an(int id, std::int64_t i, std::int32_t k, std::string_view text) {
-    for (std::size_t n = 0; n < text.size(); ++n)
-        if (zeichen_an(id, i, k + static_cast<std::int32_t>(n)) != text[n]) return false;
-    return true;
-}
-
 int zahl_an(int id, std::int64_t i, std::int32_t von, std::int32_t bis) {
     std::string s;
     for (std::int32_t k = von; k <= bis; ++k) s.push_back(zeichen_an(id, i, k));

@@ -44,12 +44,6 @@ constexpr std::array<hilfe_bereich, 11> hilfe_dateien{{{40, "HILFE2.HLP"},
                                                        {401, "HILFE11.HLP"},
                                                        {460, "HILFE12.HLP"}}};
 
-bool text_an(int id, std::int64_t i, std::int32_t k, std::string_view text) {
-    for (std::size_t n = 0; n < text.size(); ++n)
-        if (zeichen_an(id, i, k + static_cast<std::int32_t>(n)) != text[n]) return false;
-    return true;
-}
-
 // Three characters of digits and blanks as a number; -1 otherwise or without a digit.
 int knopf_zahl(int id, std::int64_t i, std::int32_t k) {
     int wert = 0;

@@ -11,6 +11,7 @@
 #include "dienste/teile.h"
 #include "dienste/basis.h"
 #include "dienste/meldungen.h"
+#include "dienste/menue_zustand.h"
 #include "dienste/rahmen_dienste.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
@@ -137,8 +138,7 @@ void rechne_programm_datei() {
 void maskenmodus_an(int id) {
     tabelle().slots[id].maskenmodus = 1;
     tabelle().schreibsperre = true;
-    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_EIN, true);
-    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_AUS, false);
+    maskenmodus_haken(true);
 }
 
 bool ist_lauffaehiges_programm(int id) {

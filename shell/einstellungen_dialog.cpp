@@ -2,7 +2,6 @@
 // window exists. "Aktivieren" takes the values into effect, "Speichern" also
 // writes the INI line; N and L take effect at the next start.
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "textwin/hilfe_anzeige.h"
 #include "shell/rahmen.h"
 #include "textwin/fenster_tabelle.h"
+#include "zeichensatz/ascii.h"
 
 namespace zebo {
 
@@ -56,7 +56,7 @@ std::string gewicht_text(int gewicht) { return gewicht >= 700 ? "fett" : "Standa
 std::optional<int> lies_gewicht(std::string t) {
     t.erase(0, t.find_first_not_of(' '));
     t.erase(t.find_last_not_of(' ') + 1);
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return std::tolower(c); });
+    t = klein(t);
     if (t == "standard") return 400;
     if (t == "fett") return 700;
     const auto zahl = lies_ganzzahl(t);

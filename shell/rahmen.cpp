@@ -198,6 +198,7 @@ void rahmen_zuruecksetzen() {
     melde_teile_an();
     teile::zuruecksetzen();
     rahmen_dienste_zuruecksetzen();
+    basis_zuruecksetzen();
     einstellungen_zuruecksetzen();
     farben::waehle_schema(0);
     schliesse_geteilte_speicher();

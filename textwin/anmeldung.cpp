@@ -15,6 +15,8 @@ namespace {
 void textwin_zuruecksetzen() {
     bearbeitungen_zuruecksetzen();
     gib_tabellen_frei();
+    simuliere_speicherfehler(speicher_fehler::keiner);
+    datei_zuruecksetzen();
     eingabefelder().clear();
     suche_ueber_dateien_aktiv = false;
     ansicht::zustand() = ansicht::Zustand{};

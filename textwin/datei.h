@@ -79,6 +79,15 @@ std::vector<eingabe_feld>& eingabefelder();
 // Dialog 700 "Zeilen zu lang" (over-long lines were split and marked).
 void zeige_zeilen_zu_lang();
 
+// A generated program in the active window id is write-locked (mask mode
+// on); other windows and kinds are left as they are. After its load and at
+// each activation, so that painting never has to.
+void sperre_generiertes_programm(int id);
+
+// Back to a fresh start: the file dialog's last filter and pattern ("*.*"),
+// the printer command, the loads that were cut short.
+void datei_zuruecksetzen();
+
 // Inserts a file after the cursor line of the active window (command 51 and
 // the two fixed files); 1 on success.
 int fuege_datei_ein(const std::string& pfad);

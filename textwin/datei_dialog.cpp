@@ -7,6 +7,7 @@
 
 #include "dienste/meldungen.h"
 #include "textwin/datei.h"
+#include "textwin/datei_intern.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo {
@@ -34,13 +35,16 @@ const std::array<plattform::datei_filter, 13>& filter_liste() {
     return liste;
 }
 
+constexpr int erster_filter = 1;
+constexpr const char* alle_dateien = "*.*";
+
 int& letzter_filter() {
-    static int index = 1;
+    static int index = erster_filter;
     return index;
 }
 
 std::string& erweiterung() {
-    static std::string muster = "*.*";
+    static std::string muster = alle_dateien;
     return muster;
 }
 
@@ -105,6 +109,11 @@ bool zeige_dialog(hwnd besitzer, std::string& puffer, const std::string& titel, 
 const std::string& standard_erweiterung() { return erweiterung(); }
 
 void setze_standard_erweiterung(const std::string& muster) { erweiterung() = muster.substr(0, 5); }
+
+void datei_intern::dialog_zuruecksetzen() {
+    letzter_filter() = erster_filter;
+    erweiterung() = alle_dateien;
+}
 
 bool datei_auswahl(hwnd besitzer, std::string& puffer, const std::string& titel, bool speichern, bool hilfe,
                    bool im_ordner_des_namens) {

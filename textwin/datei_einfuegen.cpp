@@ -22,7 +22,7 @@ bool wandelt_eingefuegtes(int id) {
 
 void wandle_nach_ansi(int id, std::int64_t von, std::int64_t bis) {
     for (std::int64_t i = von; i <= bis; ++i) {
-        std::string t = datei_intern::zeilen_text(id, i);
+        std::string t = zeile_als_text(id, i);
         oem_nach_ansi(t);
         datei_intern::setze_zeilen_text(id, i, t);
     }
@@ -34,7 +34,7 @@ bool verschiebe_hinter(int id, std::int64_t von, std::int64_t bis, std::int64_t 
     if (hinter + 1 >= von) return true;
     if (!fuege_zeilen_ein(id, hinter + 1, n)) return false;
     for (std::int64_t k = 0; k < n; ++k)
-        datei_intern::setze_zeilen_text(id, hinter + 1 + k, datei_intern::zeilen_text(id, von + n + k));
+        datei_intern::setze_zeilen_text(id, hinter + 1 + k, zeile_als_text(id, von + n + k));
     entferne_zeilen(id, von + n, bis + n);
     return true;
 }

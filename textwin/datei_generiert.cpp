@@ -1,19 +1,15 @@
-// The filter of generated programs: the lines that only the generator needs
-// are emptied or cut while the text is loaded.
+// Generated programs: while the text is loaded the lines that only the
+// generator needs are emptied or cut and the blank lines tidied; the write
+// lock protects the text while its window is the active one.
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
+#include "dienste/menue_zustand.h"
+#include "textwin/datei.h"
 #include "textwin/datei_intern.h"
 
 namespace zebo::datei_intern {
-
-std::string zeilen_text(int id, std::int64_t i) {
-    const zeile z = zeile_von(id, i);
-    const std::int32_t lp = std::min(letztpos_von(id, i), tabelle().zeilen_laenge - 1);
-    if (z == nullptr || lp < 0) return {};
-    return std::string(z, static_cast<std::size_t>(lp) + 1);
-}
 
 void setze_zeilen_text(int id, std::int64_t i, const std::string& text) {
     const zeile z = zeile_von(id, i);
@@ -49,7 +45,7 @@ bool nur_fuer_generator(std::string_view t) {
 constexpr std::size_t spalte_50 = 49;
 
 void filtere_zeile(int id, std::int64_t i) {
-    const std::string t = zeilen_text(id, i);
+    const std::string t = zeile_als_text(id, i);
     const bool stern_50 = t.size() > spalte_50 && t[spalte_50] == '*';
     if (!t.empty() && t[0] == ';') {
         leere(id, i);
@@ -83,4 +79,29 @@ void filtere_generiertes_programm(int id, std::int64_t von) {
     for (std::int64_t i = std::max<std::int64_t>(von, 0); i <= letzte; ++i) filtere_zeile(id, i);
 }
 
+void raeume_generiertes_programm_auf(int id) {
+    std::int64_t i = 0;
+    while (i <= letzte_zeile_von(id)) {
+        if (!zeile_ist_leer_in(id, i)) {
+            ++i;
+            continue;
+        }
+        std::int64_t ende = i;
+        while (ende + 1 <= letzte_zeile_von(id) && zeile_ist_leer_in(id, ende + 1)) ++ende;
+        if (ende - i >= 2) entferne_zeilen(id, i + 1, ende - 1);
+        i += 2;
+    }
+}
+
 }  // namespace zebo::datei_intern
+
+namespace zebo {
+
+void sperre_generiertes_programm(int id) {
+    auto& t = tabelle();
+    if (id != t.aktives_fenster || !ist_art(id, TextKind::generiertes_programm)) return;
+    t.schreibsperre = true;
+    maskenmodus_haken(true);
+}
+
+}  // namespace zebo

@@ -8,8 +8,6 @@
 
 namespace zebo::datei_intern {
 
-// The bytes of line i of window id up to its letztpos.
-std::string zeilen_text(int id, std::int64_t i);
 // Replaces the text of line i (cut at L); the rest of the line becomes zero bytes.
 void setze_zeilen_text(int id, std::int64_t i, const std::string& text);
 
@@ -29,6 +27,9 @@ roh_ergebnis lies_roh(int id, int fd);
 
 // The filter of generated programs over lines von..the last line.
 void filtere_generiertes_programm(int id, std::int64_t von);
+// Of three blank lines in a row the middle one goes: a run of blank lines
+// shrinks to two.
+void raeume_generiertes_programm_auf(int id);
 
 // Collects the input fields of a mask text into eingabefelder(); with more
 // than 200 fields the message is shown and the text ends before the line of
@@ -46,6 +47,12 @@ int oeffne_zum_lesen(const std::string& pfad);
 
 // "Kann Datei nicht oeffnen:" + path, without the question.
 void melde_nicht_lesbar(const std::string& pfad);
+
+// The resets of datei_zuruecksetzen: the last filter and pattern of the file
+// dialog, the command of the printer "LPT1".
+void dialog_zuruecksetzen();
+inline constexpr const char* standard_drucker_befehl = "lp -o raw";
+void drucker_zuruecksetzen();
 
 // The default extension for a name without "." in its last component (not
 // for the printer); false after the message when the name would not fit.

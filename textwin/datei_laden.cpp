@@ -12,6 +12,7 @@
 #include "dienste/basis.h"
 #include "dienste/meldungen.h"
 #include "dienste/rahmen_dienste.h"
+#include "dienste/teile.h"
 #include "textwin/hilfe_anzeige.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
@@ -129,6 +130,12 @@ void setze_laden_unvollstaendig(int id, bool wert) {
         unvollstaendige().erase(id);
 }
 
+void datei_zuruecksetzen() {
+    unvollstaendige().clear();
+    datei_intern::dialog_zuruecksetzen();
+    datei_intern::drucker_zuruecksetzen();
+}
+
 int lade_datei(int id, std::string& pfad, const std::string& titel, bool fragen, lade_anlass anlass) {
     if (!ist_offen(id)) return 0;
     if (fragen && !datei_auswahl(rahmen_fenster(), pfad, titel, false, false)) return 0;
@@ -144,8 +151,13 @@ int lade_datei(int id, std::string& pfad, const std::string& titel, bool fragen,
     ::close(fd);
     const bool vollstaendig = pruefe_text(id, anlass) && !roh.unvollstaendig;
     datei_intern::zeichenmodus_nach_laden(id, pfad);
+    if (ist_art(id, TextKind::generiertes_programm)) {
+        datei_intern::raeume_generiertes_programm_auf(id);
+        sperre_generiertes_programm(id);
+    }
     setze_laden_unvollstaendig(id, !vollstaendig || roh.gesplittet);
     plattform::warte_cursor(false);
+    teile::geladen(id);
     // The window may have been painted before its lines arrived; the scroll
     // bar's range, the caret and the position display follow the loaded text.
     plattform::invalidiere(tabelle().slots[id].fenster_hwnd);

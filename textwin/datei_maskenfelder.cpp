@@ -19,7 +19,7 @@ bool sammle_maskenfelder(int id) {
     eingabe_feld offen;
     const std::int64_t letzte = letzte_zeile_von(id);
     for (std::int64_t i = 0; i <= letzte; ++i) {
-        const std::string t = zeilen_text(id, i);
+        const std::string t = zeile_als_text(id, i);
         for (std::size_t k = 0; k < t.size(); ++k) {
             const auto spalte = static_cast<std::int32_t>(k);
             if (t[k] == '[') {

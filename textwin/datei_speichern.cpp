@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "zeichensatz/ascii.h"
 #include "zeichensatz/zeichensatz.h"
 #include "dienste/basis.h"
 #include "dienste/einstellungen.h"
@@ -33,13 +33,7 @@ constexpr std::size_t max_pfad = 255;
 constexpr std::size_t block = 1 << 20;
 constexpr char seitenvorschub = '\f';
 
-std::string klein(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-bool ist_drucker(const std::string& pfad) { return klein(pfad) == "lpt1"; }
+bool ist_drucker(const std::string& pfad) { return gleich_ohne_gross_klein(pfad, "lpt1"); }
 
 void melde_oeffnen_fehlgeschlagen(const std::string& pfad) {
     warnung("Datei kann nicht geöffnet werden\n\n" + pfad +
@@ -59,10 +53,7 @@ bool ist_grafik_zeile(int id, std::int64_t i) {
 }
 
 bool beginnt_mit_marker(int id, std::int64_t i, const char* rest) {
-    if (static_cast<unsigned char>(zeichen_an(id, i, 0)) != schattier_zeichen()) return false;
-    for (std::int32_t k = 0; rest[k] != '\0'; ++k)
-        if (zeichen_an(id, i, k + 1) != rest[k]) return false;
-    return true;
+    return static_cast<unsigned char>(zeichen_an(id, i, 0)) == schattier_zeichen() && text_an(id, i, 1, rest);
 }
 
 // Step 1: 1 = print everything, 0 = skip graph data, -1 = cancelled.
@@ -286,9 +277,11 @@ bool drucke(zeilen_schreiber& schreiber, std::int64_t von, std::int64_t bis) {
 }  // namespace
 
 std::string& drucker_befehl() {
-    static std::string befehl = "lp -o raw";
+    static std::string befehl = datei_intern::standard_drucker_befehl;
     return befehl;
 }
+
+void datei_intern::drucker_zuruecksetzen() { drucker_befehl() = standard_drucker_befehl; }
 
 int speichere_fenster_datei(int id, hwnd, std::string& pfad, std::int64_t von, std::int64_t bis,
                             const std::string& backup) {

@@ -2,8 +2,8 @@
 // and the ANSI code page according to their kind and their save mark, so that
 // a text is never converted twice.
 #include <algorithm>
-#include <cctype>
 
+#include "zeichensatz/ascii.h"
 #include "zeichensatz/zeichensatz.h"
 #include "dienste/basis.h"
 #include "dienste/einstellungen.h"
@@ -18,12 +18,6 @@ constexpr std::int32_t programm_marke_spalte = 8;   // character 9 of the header
 constexpr std::int32_t ergebnis_marke_spalte = 19;  // "ZEBO-Ergebnisdatei +"
 constexpr std::size_t grafik_spalte = 49;           // character 50 of a graph-data line
 
-std::string klein(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 // Folder and name equal, and the extension in its first three characters.
 bool ist_hilfe_text_datei(const std::string& pfad) {
     const std::string soll = klein(basis_pfad("PROGS/ZeboHilfe.hlp"));
@@ -36,12 +30,10 @@ template <typename F>
 void jede_zeile(int id, F umwandeln) {
     const std::int64_t letzte = letzte_zeile_von(id);
     for (std::int64_t i = 0; i <= letzte; ++i) {
-        const zeile z = zeile_von(id, i);
-        const std::int32_t lp = std::min(letztpos_von(id, i), tabelle().zeilen_laenge - 1);
-        if (z == nullptr || lp < 0) continue;
-        std::string t(z, static_cast<std::size_t>(lp) + 1);
+        std::string t = zeile_als_text(id, i);
+        if (t.empty()) continue;
         umwandeln(t);
-        std::copy(t.begin(), t.end(), z);
+        std::copy(t.begin(), t.end(), zeile_von(id, i));
     }
 }
 
@@ -80,7 +72,7 @@ void loesche_marke(int id, std::int64_t zeile_nr, std::int32_t spalte) {
 void loesche_programm_marke(int id) { loesche_marke(id, 0, programm_marke_spalte); }
 
 bool hat_synprg_plus(int id) {
-    return zeilen_text(id, 0).rfind("#SynPrg +", 0) == 0;
+    return zeile_als_text(id, 0).rfind("#SynPrg +", 0) == 0;
 }
 
 void oem_modus(int id, char programm_marke, char ergebnis_mark) {

@@ -1,7 +1,6 @@
 // Closing a text window (close_window): the questions about unsaved changes,
 // the clean-up of the slot, and the window that becomes active afterwards.
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "dienste/meldungen.h"
@@ -12,13 +11,11 @@
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/tabelle_intern.h"
+#include "zeichensatz/ascii.h"
 
 namespace zebo {
 
 namespace {
-
-constexpr int menue_maskenmodus_ein = 23;
-constexpr int menue_maskenmodus_aus = 24;
 
 // The file's name without folder and extension.
 std::string basis_name(const std::string& pfad) {
@@ -26,13 +23,6 @@ std::string basis_name(const std::string& pfad) {
     std::string name = schnitt == std::string::npos ? pfad : pfad.substr(schnitt + 1);
     const auto punkt = name.rfind('.');
     return punkt == std::string::npos ? name : name.substr(0, punkt);
-}
-
-bool gleich_ohne_fall(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 // Step 1: a changed text; false when the user keeps the window.
@@ -53,7 +43,7 @@ bool grafik_aenderung_erledigt(int id) {
     if (s.geaendert == 98)
         text = "Eine Grafik wurde im Grafik-Editor bearbeitet\nund (möglicherweise verändert) in die "
                "Ergebnisliste eingesetzt\n\nWollen Sie das Ergebnisfenster vor dem Schliessen speichern ?";
-    else if (s.geaendert == 99 && !gleich_ohne_fall(basis_name(s.dateiname), "ZeboHilfe"))
+    else if (s.geaendert == 99 && !gleich_ohne_gross_klein(basis_name(s.dateiname), "ZeboHilfe"))
         text = "Zebo hat im Ergebnisfenster die Grösse der Grafiken angepasst\nEs ist empfehlenswert das "
                "Ergebnisfenster vor dem Schliessen zu speichern\n\nWollen Sie das Ergebnisfenster zuvor "
                "speichern ?";
@@ -70,8 +60,7 @@ void raeume_modi_auf(int id) {
     if (s.maskenmodus != 0) {
         s.maskenmodus = 0;
         t.schreibsperre = false;
-        plattform::menue_haken(rahmen_fenster(), menue_maskenmodus_ein, false);
-        plattform::menue_haken(rahmen_fenster(), menue_maskenmodus_aus, true);
+        maskenmodus_haken(false);
     }
     s.bsp_prog = 0;
     s.lauf_art = 0;

@@ -121,6 +121,11 @@ void setze_letztpos(int id, std::int64_t i, std::int32_t wert);
 // Fixed-column access: a read beyond letztpos or L - 1 sees a blank; a write is cut at L.
 char zeichen_an(int id, std::int64_t i, std::int32_t spalte);
 void schreibe_an(int id, std::int64_t i, std::int32_t spalte, const std::string& text);
+// Line i exists and holds `text` from column `spalte` on (columns beyond the
+// line's text read as blanks, as with zeichen_an).
+bool text_an(int id, std::int64_t i, std::int32_t spalte, std::string_view text);
+// The bytes of line i up to its letztpos, as they are; empty for a missing line.
+std::string zeile_als_text(int id, std::int64_t i);
 
 // 1 when the line is blank (letztpos < 0 or only blanks), else 0.
 int zeile_ist_leer(std::int64_t i);

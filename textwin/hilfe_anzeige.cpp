@@ -44,11 +44,7 @@ void schliesse_eigenes_fenster(int id) {
 std::vector<std::string> fenster_zeilen(int id) {
     std::vector<std::string> zeilen;
     const std::int32_t letzte = letzte_zeile_von(id);
-    for (std::int32_t i = 0; i <= letzte; ++i) {
-        const zeile z = zeile_von(id, i);
-        const std::int32_t lp = letztpos_von(id, i);
-        zeilen.emplace_back(z && lp >= 0 ? std::string(z, static_cast<std::size_t>(lp) + 1) : std::string());
-    }
+    for (std::int32_t i = 0; i <= letzte; ++i) zeilen.push_back(zeile_als_text(id, i));
     return zeilen;
 }
 

@@ -40,8 +40,8 @@ void setze_marke(int k) {
 // The line a mark points to as the dialog shows it: its number from 1, ": "
 // and its text without leading blanks, cut at 51 characters with "......".
 std::string marken_zeile(int id, std::int32_t zeile) {
-    std::string text;
-    for (std::int32_t k = 0; k <= letztpos_von(id, zeile); ++k) text.push_back(zeichen_an(id, zeile, k));
+    std::string text = zeile_als_text(id, zeile);
+    std::replace(text.begin(), text.end(), '\0', ' ');  // a gap in the text shows as a blank
     text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
     if (text.size() > zeilen_text_laenge) text = text.substr(0, zeilen_text_laenge) + "......";
     return std::to_string(static_cast<std::int64_t>(zeile) + 1) + ": " + text_nach_utf8(text, einstellungen().ansi_modus);

@@ -25,15 +25,6 @@ std::string_view kennung(TextKind k) {
     return "";
 }
 
-// Characters of line i from column `ab` on equal `text` (reads beyond the
-// line's text see blanks, so a short line never matches a longer text).
-bool zeile_hat_an(int id, std::int64_t i, std::int32_t ab, std::string_view text) {
-    if (zeile_von(id, i) == nullptr) return false;
-    for (std::size_t k = 0; k < text.size(); ++k)
-        if (zeichen_an(id, i, ab + static_cast<std::int32_t>(k)) != text[k]) return false;
-    return true;
-}
-
 bool ist_mark(char c) { return c == '*' || c == '+'; }
 
 constexpr std::string_view ergebnis_kopf = "ZEBO-Ergebnisdatei";
@@ -47,9 +38,9 @@ constexpr TextKind kopf_arten[] = {
 }  // namespace
 
 bool zeile_ist_art(int id, std::int64_t i, TextKind k) {
-    if (k == TextKind::ergebnis) return zeile_hat_an(id, i, 0, ergebnis_kopf);
+    if (k == TextKind::ergebnis) return text_an(id, i, 0, ergebnis_kopf);
     if (k == TextKind::klartext) return false;
-    return zeile_hat_an(id, i, 1, kennung(k));
+    return text_an(id, i, 1, kennung(k));
 }
 
 bool ist_art(int id, TextKind k) {
@@ -67,7 +58,7 @@ TextKind text_art(int id) {
 bool ist_hilfe_fenster(int id) { return zeile_ist_art(id, 0, TextKind::hilfe_programm); }
 
 bool ist_synprg_mit_marke(int id) {
-    return zeile_hat_an(id, 0, 0, "#SynPrg *") || zeile_hat_an(id, 0, 0, "#SynPrg +");
+    return text_an(id, 0, 0, "#SynPrg *") || text_an(id, 0, 0, "#SynPrg +");
 }
 
 char sicherungs_marke(int id) {
@@ -80,7 +71,7 @@ char sicherungs_marke(int id) {
 }
 
 char ergebnis_marke(int id) {
-    if (!zeile_hat_an(id, 1, 0, ergebnis_kopf)) return 0;
+    if (!text_an(id, 1, 0, ergebnis_kopf)) return 0;
     const auto n = static_cast<std::int32_t>(ergebnis_kopf.size());
     const char c = zeichen_an(id, 1, n + 1);
     return zeichen_an(id, 1, n) == ' ' && ist_mark(c) ? c : 0;

@@ -4,7 +4,6 @@
 #include "textwin/text_fenster.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "resources/befehle.h"
@@ -16,6 +15,7 @@
 #include "textwin/ansicht.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
+#include "zeichensatz/ascii.h"
 
 namespace zebo {
 
@@ -53,20 +53,6 @@ void erzeuge(hwnd h, lparam lp) {
     }
 }
 
-bool hat_endung(const std::string& pfad, const std::string& endung) {
-    const auto punkt = pfad.rfind('.');
-    if (punkt == std::string::npos || pfad.find_first_of("/\\", punkt) != std::string::npos) return false;
-    const std::string e = pfad.substr(punkt + 1);
-    return std::equal(e.begin(), e.end(), endung.begin(), endung.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-void maskenmodus_haken(bool ein) {
-    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_EIN, ein);
-    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_AUS, !ein);
-}
-
 // The window that had the focus before hands over: its state is saved and
 // what it switched on is switched off again.
 void verlasse_vorheriges(int vorher) {
@@ -89,7 +75,7 @@ void verlasse_vorheriges(int vorher) {
 void setze_lauf_und_sperre(int id) {
     auto& t = tabelle();
     const WindowSlot& s = t.slots[id];
-    const bool grafik_datei = hat_endung(s.dateiname, "grf");
+    const bool grafik_datei = endet_ohne_gross_klein(s.dateiname, ".grf");
     if (s.maskenmodus != 0) {
         t.schreibsperre = true;
         maskenmodus_haken(true);
@@ -124,6 +110,7 @@ void aktiviere(hwnd h) {
         t.schreibsperre = true;
         maskenmodus_haken(true);
     }
+    sperre_generiertes_programm(id);
     erzeuge_caret(h, t.zeichen_breite, t.zeilen_hoehe);
     zeige_caret(h, true);
     scroll_leiste_aktivieren(h, ACHSE_H, true);

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "zeichensatz/zeichensatz.h"
-#include "resources/befehle.h"
 #include "dienste/einstellungen.h"
 #include "dienste/farben.h"
-#include "dienste/rahmen_dienste.h"
 #include "textwin/ansicht.h"
 #include "textwin/bearbeitung.h"
 #include "textwin/text_fenster.h"
@@ -100,29 +98,6 @@ void male_bereich(int id, Geraet& g, std::int64_t erste, std::int64_t letzte) {
     for (std::int64_t i = erste; i <= letzte; ++i) male_zeile(id, i, g, a, f);
 }
 
-// A generated program is tidied before it is shown: of three blank lines in
-// a row the middle one goes (a run of blank lines shrinks to two). The write
-// lock then protects it, so the scan runs once and not at every paint.
-void raeume_generiertes_programm_auf(int id) {
-    auto& t = tabelle();
-    if (!ist_art(id, TextKind::generiertes_programm) || (id == t.aktives_fenster && t.schreibsperre)) return;
-    std::int64_t i = 0;
-    while (i <= letzte_zeile_von(id)) {
-        if (!zeile_ist_leer_in(id, i)) {
-            ++i;
-            continue;
-        }
-        std::int64_t ende = i;
-        while (ende + 1 <= letzte_zeile_von(id) && zeile_ist_leer_in(id, ende + 1)) ++ende;
-        if (ende - i >= 2) entferne_zeilen(id, i + 1, ende - 1);
-        i += 2;
-    }
-    if (id != t.aktives_fenster) return;
-    t.schreibsperre = true;
-    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_EIN, true);
-    menue_haken(rahmen_fenster(), IDM_MASKENMODUS_AUS, false);
-}
-
 }  // namespace
 
 void zeilen_maler(int id, std::int64_t erste, std::int64_t letzte) {
@@ -145,7 +120,6 @@ void zeichne_fenster(hwnd h) {
         g->fuelle_rechteck(r.links, r.oben, r.rechts, r.unten, farben::weiss);
         return;
     }
-    raeume_generiertes_programm_auf(id);
     const Farben f = farben_fuer(id);
     // The margin, the part row at the bottom and the strip right of the text.
     g->fuelle_rechteck(r.links, r.oben, r.rechts, r.unten, f.hintergrund);

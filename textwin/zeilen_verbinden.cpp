@@ -27,11 +27,6 @@ bool hat_marker(int id, std::int64_t i) {
     return false;
 }
 
-std::string text_bis_letztpos(int id, std::int64_t i) {
-    const zeile z = zeile_von(id, i);
-    return std::string(z, static_cast<std::size_t>(letztpos_von(id, i) + 1));
-}
-
 }  // namespace
 
 int verbinde_mit_zeile_darueber() {
@@ -52,7 +47,7 @@ int verbinde_mit_zeile_darueber() {
         warnung(zu_lang);
         return 0;
     }
-    if (lp_unten >= 0) schreibe_an(id, unten - 1, lp_oben + 1, text_bis_letztpos(id, unten));
+    if (lp_unten >= 0) schreibe_an(id, unten - 1, lp_oben + 1, zeile_als_text(id, unten));
     entferne_zeilen(id, unten, unten);
     ansicht::geaendert();
     zeilen_maler(id, unten - 1, a.letzte_sichtbare_zeile);

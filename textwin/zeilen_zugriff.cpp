@@ -50,6 +50,20 @@ void schreibe_an(int id, std::int64_t i, std::int32_t spalte, const std::string&
     setze_letztpos(id, i, std::max(alt, ende - 1));
 }
 
+bool text_an(int id, std::int64_t i, std::int32_t spalte, std::string_view text) {
+    if (zeile_von(id, i) == nullptr) return false;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (zeichen_an(id, i, spalte + static_cast<std::int32_t>(k)) != text[k]) return false;
+    return true;
+}
+
+std::string zeile_als_text(int id, std::int64_t i) {
+    const zeile z = zeile_von(id, i);
+    const std::int32_t lp = std::min(letztpos_von(id, i), tabelle().zeilen_laenge - 1);
+    if (z == nullptr || lp < 0) return {};
+    return std::string(z, static_cast<std::size_t>(lp) + 1);
+}
+
 int zeile_ist_leer_in(int id, std::int64_t i) {
     const std::int32_t lp = std::min(letztpos_von(id, i), tabelle().zeilen_laenge - 1);
     for (std::int32_t k = 0; k <= lp; ++k)

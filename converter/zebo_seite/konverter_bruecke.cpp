@@ -1,9 +1,8 @@
 #include "converter/zebo_seite/konverter_bruecke.h"
 
-#include <algorithm>
-#include <cctype>
 
 #include "converter/spss_block.h"
+#include "zeichensatz/ascii.h"
 #include "plattform/os.h"
 #include "resources/befehle.h"
 #include "dienste/teile.h"
@@ -26,13 +25,6 @@ using zebosps::block_groesse;
 plattform::geteilter_speicher& block() {
     static plattform::geteilter_speicher s;
     return s;
-}
-
-bool endet_auf_zeb(const std::string& pfad) {
-    if (pfad.size() < 4) return false;
-    std::string ende = pfad.substr(pfad.size() - 4);
-    std::transform(ende.begin(), ende.end(), ende.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ende == ".zeb";
 }
 
 // The block's path as it is on disk: ".ZEB" in the block finds "x.zeb".
@@ -80,7 +72,7 @@ rueckmeldung werte_block_aus(int modus, const std::optional<std::string>& inhalt
         return {inhalt, nullptr};
     }
     // Only a program path counts: no cancel mark, not the start content, ".ZEB" at the end.
-    if (!inhalt || zebosps::ist_abbruch(*inhalt) || *inhalt == start || !endet_auf_zeb(*inhalt))
+    if (!inhalt || zebosps::ist_abbruch(*inhalt) || *inhalt == start || !endet_ohne_gross_klein(*inhalt, ".zeb"))
         return {std::nullopt, text_abgebrochen};
     return {inhalt, nullptr};
 }

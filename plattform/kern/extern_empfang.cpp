@@ -1,12 +1,11 @@
 // The receiving end of messages between processes: a window's socket is
 // watched by the backend's loop, and each datagram becomes a posted message.
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <memory>
 
 #include "plattform/backend.h"
 #include "plattform/os.h"
+#include "zeichensatz/ascii.h"
 
 namespace plattform {
 namespace {
@@ -16,19 +15,13 @@ std::map<hwnd, std::unique_ptr<extern_empfaenger>>& empfaenger() {
     return m;
 }
 
-bool gleich_ohne_gross_klein(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 // The number of a message registered already; 0 when the name is unknown, so
 // that another process cannot make us register names.
 unsigned registrierte_nummer(const std::string& name) {
     for (unsigned n = N_REGISTRIERT;; ++n) {
         const std::string bekannt = nachricht_name(n);
         if (bekannt.empty()) return 0;
-        if (gleich_ohne_gross_klein(bekannt, name)) return n;
+        if (zebo::gleich_ohne_gross_klein(bekannt, name)) return n;
     }
 }
 

@@ -1,6 +1,4 @@
 // Sending, posting, the queue of posted messages, registered messages and the loop.
-#include <algorithm>
-#include <cctype>
 #include <deque>
 #include <map>
 
@@ -8,6 +6,7 @@
 #include "plattform/kern/beschleuniger.h"
 #include "plattform/kern/intern.h"
 #include "plattform/kern/kern.h"
+#include "zeichensatz/ascii.h"
 
 namespace plattform {
 namespace {
@@ -43,12 +42,6 @@ struct registrierte {
 registrierte& register_tabelle() {
     static registrierte r;
     return r;
-}
-
-std::string klein(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 }  // namespace
@@ -115,7 +108,7 @@ void poste_ende(int code) {
 unsigned registriere_nachricht(const std::string& name) {
     if (name.empty()) return 0;
     auto& r = register_tabelle();
-    auto schluessel = klein(name);
+    auto schluessel = zebo::klein(name);
     auto it = r.nummer.find(schluessel);
     if (it != r.nummer.end()) return it->second;
     unsigned nummer = N_REGISTRIERT + static_cast<unsigned>(r.namen.size());

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "plattform/os.h"
-#include "plattform/os/text_hilfen.h"
+#include "zeichensatz/ascii.h"
 
 namespace plattform {
 namespace {
 
-using os_intern::gleich_ohne_gross_klein;
-using os_intern::klein;
+using zebo::gleich_ohne_gross_klein;
+using zebo::klein;
 
 std::vector<std::string> komponenten(const std::string& pfad) {
     std::vector<std::string> teile;

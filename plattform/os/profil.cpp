@@ -13,11 +13,12 @@
 
 #include "plattform/os.h"
 #include "plattform/os/text_hilfen.h"
+#include "zeichensatz/ascii.h"
 
 namespace plattform {
 namespace {
 
-using os_intern::gleich_ohne_gross_klein;
+using zebo::gleich_ohne_gross_klein;
 using os_intern::ohne_raender;
 
 struct ini_datei {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plattform/os.h"
-#include "plattform/os/text_hilfen.h"
+#include "zeichensatz/ascii.h"
 
 extern char** environ;
 
@@ -25,8 +25,7 @@ bool ist_ausfuehrbar(const std::string& pfad) {
 std::vector<std::string> namens_kandidaten(const std::string& programm) {
     std::vector<std::string> k{programm};
     constexpr std::string_view exe = ".exe";
-    if (programm.size() > exe.size() &&
-        os_intern::gleich_ohne_gross_klein(std::string_view(programm).substr(programm.size() - exe.size()), exe))
+    if (programm.size() > exe.size() && zebo::endet_ohne_gross_klein(programm, exe))
         k.push_back(programm.substr(0, programm.size() - exe.size()));
     return k;
 }

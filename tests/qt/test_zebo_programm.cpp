@@ -70,7 +70,6 @@ protected:
         fs::copy(fs::path(ZEBO_QUELLEN) / "resources/basis", basis_, fs::copy_options::recursive);
         fs::current_path(basis_);
         zebo::rahmen_zuruecksetzen();
-        zebo::einstellungen_zuruecksetzen();
     }
     void TearDown() override {
         qt::setze_box_antwort_hook({});

@@ -46,7 +46,6 @@ protected:
     void SetUp() override {
         kopflos::installiere();
         rahmen_zuruecksetzen();
-        lauf_zuruecksetzen();
         alt_ = fs::current_path();
         basis_ = fs::temp_directory_path() /
                  ("zebo_lauf_" + std::to_string(::getpid()) + "_" +
@@ -63,8 +62,6 @@ protected:
     void TearDown() override {
         if (plattform::ist_fenster(rahmen_)) plattform::zerstoere_fenster(rahmen_);
         rahmen_zuruecksetzen();
-        lauf_zuruecksetzen();
-        einstellungen().ansi_modus = false;
         fs::current_path(alt_);
         fs::remove_all(basis_);
     }

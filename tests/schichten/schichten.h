@@ -31,9 +31,9 @@ inline tabelle projekt_tabelle() {
     bruecke.insert("converter");
     return {
         {"zeichensatz", {}},
-        {"plattform", {}},
-        {"plattform/kern", {"plattform"}},
-        {"plattform/os", {"plattform"}},
+        {"plattform", {"zeichensatz"}},
+        {"plattform/kern", {"plattform", "zeichensatz"}},
+        {"plattform/os", {"plattform", "zeichensatz"}},
         {"plattform/kopflos", {"plattform", "plattform/kern"}},
         {"plattform/qt", {"plattform", "plattform/kern"}},
         {"resources", {"plattform"}},
@@ -46,7 +46,7 @@ inline tabelle projekt_tabelle() {
         {"graphics", ueber_textwin},
         {"converter/zebo_seite", bruecke},
         {"shell", shell},
-        {"converter", {}},
+        {"converter", {"zeichensatz"}},
         {"converter/fenster", {"converter", "zeichensatz", "resources", "plattform"}},
         {"converter/kommandozeile", {"converter", "zeichensatz"}},
         {"converter/programm", {"converter/fenster", "converter/kommandozeile", "plattform/qt"}},

@@ -252,8 +252,6 @@ TEST_F(RahmenTest, DialogHelpMessageShowsTheSectionsOfTheRunningSearch) {
             EXPECT_TRUE(kopflos::letzte_box_text().ends_with(f.meldung)) << kopflos::letzte_box_text();
         }
     }
-    suche_ueber_dateien_aktiv = false;
-    ersetzen_ueber_dateien = false;
 }
 
 TEST_F(RahmenTest, MovingTheFrameRepostsTheArrangement) {

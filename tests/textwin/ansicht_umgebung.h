@@ -9,6 +9,8 @@
 #include "resources/befehle.h"
 #include "dienste/einstellungen.h"
 #include "shell/werkzeugleiste.h"
+#include "tests/gemeinsam/zeilen_dateien.h"
+#include "textwin/datei.h"
 #include "tests/textwin/umgebung.h"
 
 namespace zebo::test {
@@ -17,14 +19,24 @@ class AnsichtUmgebung : public Umgebung {
 protected:
     static constexpr int spalten = 80, zeilen = 10;
 
-    void TearDown() override {
-        einstellungen_zuruecksetzen();
-        Umgebung::TearDown();
-    }
-
     int oeffne(const std::vector<std::string>& text, const std::string& name = "a.zeb") {
         if (!plattform::kopflos::hat_werkzeugleiste(rahmen)) erzeuge_leiste(rahmen);
-        id = fenster_mit(name, text);
+        return zeige(fenster_mit(name, text));
+    }
+    // The text written to a file and loaded from it, as "Laden" loads it.
+    int lade(const std::vector<std::string>& text) {
+        if (!plattform::kopflos::hat_werkzeugleiste(rahmen)) erzeuge_leiste(rahmen);
+        const TempOrdner ordner;
+        schreibe_zeilen(ordner.datei("a.zeb"), text);
+        return zeige(oeffne_datei_fenster(ordner.datei("a.zeb")));
+    }
+    // Window `neu` becomes the test's window, sized to the test's rows and columns.
+    int zeige(int neu) {
+        id = neu;
+        if (id < 0) {
+            ADD_FAILURE() << "kein Fenster";
+            return id;
+        }
         h = tabelle().slots[id].fenster_hwnd;
         plattform::sende(h, plattform::N_GROESSE, 0, plattform::mache_lparam(4 + spalten * 8, zeilen * 16));
         plattform::kopflos::pumpe();

@@ -1,7 +1,10 @@
 // Loading files: line ends, over-long lines, zero bytes, missing files,
-// generated programs, mask fields and the character mode.
+// generated programs, mask fields, the character mode and the parts' hook.
 #include "zeichensatz/zeichensatz.h"
+#include "resources/befehle.h"
 #include "resources/ids_datei.h"
+#include "dienste/menue_zustand.h"
+#include "dienste/teile.h"
 #include "tests/textwin/datei_umgebung.h"
 
 namespace zebo::test {
@@ -112,8 +115,73 @@ TEST_F(DateiLaden, GeneriertesProgrammWirdGefiltert) {
         "feld [] hier\r\n"
         "bleibt\r\n";
     const int id = lade(datei_mit("g.zeb", text));
-    EXPECT_EQ(alle_zeilen(id), (std::vector<std::string>{"#SynPrg", "", "#", "", "#", "", "", "", "", "#", "", "",
+    // The load tidies too: the four blank lines the filter leaves after the
+    // second "#" shrink to two.
+    EXPECT_EQ(alle_zeilen(id), (std::vector<std::string>{"#SynPrg", "", "#", "", "#", "", "", "#", "", "",
                                                          "wert ", "feld [ ] hier", "bleibt"}));
+}
+
+// A generated program is tidied (a run of blank lines shrinks to two) and
+// write-locked when it is loaded, not when it is painted; other kinds keep
+// their blank lines and take no lock.
+TEST_F(DateiLaden, GeneriertesProgrammWirdBeimLadenAufgeraeumtUndGesperrt) {
+    struct fall {
+        const char* kopf;
+        std::vector<std::string> zeilen;  // after the header
+        bool gesperrt;
+    };
+    const std::string viele_leere = "\r\n\r\n\r\n\r\na\r\n\r\n\r\n\r\nb\r\n\r\n\r\n\r\n";
+    const fall faelle[] = {
+        {"#SynPrg", {"", "", "a", "", "", "b", "", ""}, true},
+        {"#ZebPrg", {"", "", "", "", "a", "", "", "", "b", "", "", ""}, false},
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.kopf);
+        tabelle().schreibsperre = false;
+        maskenmodus_haken(false);
+        const int id = lade(datei_mit("g.zeb", f.kopf + std::string("\r\n") + viele_leere));
+        std::vector<std::string> soll{f.kopf};
+        soll.insert(soll.end(), f.zeilen.begin(), f.zeilen.end());
+        EXPECT_EQ(alle_zeilen(id), soll);
+        EXPECT_EQ(tabelle().schreibsperre, f.gesperrt);
+        EXPECT_EQ(plattform::menue_hat_haken(rahmen, IDM_MASKENMODUS_EIN), f.gesperrt);
+        EXPECT_EQ(plattform::menue_hat_haken(rahmen, IDM_MASKENMODUS_AUS), !f.gesperrt);
+        EXPECT_EQ(tabelle().slots[id].geaendert, 0);
+    }
+}
+
+// Loaded while another window is active, a generated program is tidied at
+// once; its write lock comes when its window becomes the active one.
+TEST_F(DateiLaden, GeneriertesProgrammImHintergrundWirdBeimAktivierenGesperrt) {
+    const int id = oeffne_fenster(datei_mit("g.zeb", "#SynPrg\r\n\r\n\r\n\r\nx\r\n"));
+    const int davor = fenster_mit(temp.datei("b.txt"), {"b"});
+    ASSERT_EQ(tabelle().aktives_fenster, davor);
+    std::string name = tabelle().slots[id].dateiname;
+    ASSERT_EQ(lade_datei(id, name, "", false), 1);
+    EXPECT_EQ(alle_zeilen(id), (std::vector<std::string>{"#SynPrg", "", "", "x"}));
+    EXPECT_FALSE(tabelle().schreibsperre);
+    plattform::setze_fokus(tabelle().slots[id].fenster_hwnd);
+    plattform::kopflos::pumpe();
+    ASSERT_EQ(tabelle().aktives_fenster, id);
+    EXPECT_TRUE(tabelle().schreibsperre);
+    EXPECT_TRUE(plattform::menue_hat_haken(rahmen, IDM_MASKENMODUS_EIN));
+}
+
+// The parts hear of every load once, after the text kind is known; a load
+// that did not happen is not reported.
+TEST_F(DateiLaden, TeileHoerenVonJedemLaden) {
+    std::vector<std::pair<int, TextKind>> gemeldet;
+    teil probe;
+    probe.name = "lade-probe";
+    probe.geladen = [&gemeldet](int id) { gemeldet.emplace_back(id, text_art(id)); };
+    melde_teil_an(std::move(probe));
+    const int programm = lade(datei_mit("g.zeb", "#SynPrg\r\nx\r\n"));
+    const int text = lade(datei_mit("t.txt", "x\r\n"));
+    antworte(plattform::ID_NEIN);
+    lade(temp.datei("fehlt.txt"));
+    melde_teil_ab("lade-probe");
+    EXPECT_EQ(gemeldet, (std::vector<std::pair<int, TextKind>>{{programm, TextKind::generiertes_programm},
+                                                                {text, TextKind::klartext}}));
 }
 
 TEST_F(DateiLaden, ErgebnisUndDateneingabeMaske) {

@@ -199,7 +199,6 @@ TEST_F(DateiSpeichern, DruckerLpt1) {
     const int programm = fenster_mit(temp.datei("p.zeb"), {"#ZebPrg Umfrage", "x"});
     ASSERT_EQ(speichere(programm, lpt), 1);
     EXPECT_EQ(lies_datei(ausgabe), "#ZebPrg Umfrage\r\nx\r\n\f");
-    drucker_befehl() = "lp -o raw";
 }
 
 }  // namespace

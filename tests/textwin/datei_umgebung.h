@@ -14,19 +14,10 @@ class DateiUmgebung : public Umgebung {
 protected:
     void SetUp() override {
         Umgebung::SetUp();
-        einstellungen_zuruecksetzen();
-        setze_standard_erweiterung("*.*");
         std::filesystem::create_directories(temp.datei("ZEBO_RSC"));
         std::filesystem::create_directories(temp.datei("PROGS"));
         schreibe(temp.datei("ZEBO_RSC/NONAME.RSC"), "#ZebPrg\r\n\r\nNeues Programm\r\n");
-        alte_basis = basis_ordner();
         setze_basis_ordner(temp.pfad());
-    }
-    void TearDown() override {
-        setze_basis_ordner(alte_basis);
-        einstellungen_zuruecksetzen();
-        setze_standard_erweiterung("*.*");
-        Umgebung::TearDown();
     }
 
     static void schreibe(const std::string& pfad, const std::string& inhalt) {
@@ -65,7 +56,6 @@ protected:
     }
 
     TempOrdner temp;
-    std::string alte_basis;
     int ergebnis = -1;
 };
 

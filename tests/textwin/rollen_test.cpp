@@ -1,12 +1,14 @@
 // Scrolling and painting: a one-line move scrolls the window contents and
 // paints only the uncovered line; page moves, the wheel and the scroll bars;
-// the line painter's colours; the tidying of generated programs.
+// the line painter's colours; the tidying of generated programs at their
+// load, and that painting never changes a text.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "plattform/kopflos/aufzeichner.h"
 #include "dienste/farben.h"
+#include "dienste/menue_zustand.h"
 #include "tests/textwin/ansicht_umgebung.h"
 #include "textwin/ansicht.h"
 
@@ -231,7 +233,7 @@ TEST_F(Rollen, HinweiszeileHervorgehobenKurzprogrammInMaskenfarben) {
 }
 
 TEST_F(Rollen, GeneriertesProgrammWirdAufgeraeumtUndGesperrt) {
-    oeffne({"#SynPrg", "", "", "", "", "a", "", "", "b", "", "", ""});
+    lade({"#SynPrg", "", "", "", "", "a", "", "", "b", "", "", ""});
     kopflos::antworte(ID_JA);
     sende(h, N_ZEICHNEN);
     std::vector<std::string> text;
@@ -240,6 +242,61 @@ TEST_F(Rollen, GeneriertesProgrammWirdAufgeraeumtUndGesperrt) {
     EXPECT_TRUE(tabelle().schreibsperre);
     EXPECT_TRUE(menue_hat_haken(rahmen, IDM_MASKENMODUS_EIN));
     EXPECT_TRUE(tabellen_heil());
+}
+
+// Painting shows the text and changes nothing: a view can be painted for a
+// print or an export at any time. Not even a generated program that is not
+// tidy (a part inserted blank lines, the lock went with a mask window) is
+// tidied or locked by a paint.
+TEST_F(Rollen, MalenAendertWederTextNochSperre) {
+    const std::vector<std::string> programm{"#SynPrg", "", "", "", "", "a", "", "", "b", "", "", ""};
+    struct fall {
+        const char* name;
+        bool geladen;       // loaded from a file, else written into the window
+        bool leere_dazu;    // three blank lines inserted after the load
+        bool sperre_weg;    // the write lock and its check mark dropped
+    };
+    const fall faelle[] = {
+        {"frisch geladen", true, false, false},
+        {"geladen, dann Leerzeilen eingefuegt", true, true, true},
+        {"nie geladen", false, false, true},
+    };
+    struct stand {
+        std::vector<std::string> zeilen;
+        std::int32_t geaendert;
+        bool sperre, haken;
+    };
+    const auto stand_jetzt = [&] {
+        stand s{{}, tabelle().slots[id].geaendert, tabelle().schreibsperre, menue_hat_haken(rahmen, IDM_MASKENMODUS_EIN)};
+        for (std::int64_t i = 0; i <= letzte_zeile_von(id); ++i) s.zeilen.push_back(zeile(i));
+        return s;
+    };
+    const auto unveraendert = [&](const stand& vorher, const char* maler) {
+        const stand nachher = stand_jetzt();
+        EXPECT_EQ(nachher.zeilen, vorher.zeilen) << maler;
+        EXPECT_EQ(nachher.geaendert, vorher.geaendert) << maler;
+        EXPECT_EQ(nachher.sperre, vorher.sperre) << maler;
+        EXPECT_EQ(nachher.haken, vorher.haken) << maler;
+    };
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.geladen ? lade(programm) : oeffne(programm);
+        ASSERT_GE(id, 0);
+        if (f.leere_dazu) {
+            ASSERT_EQ(fuege_zeilen_ein(id, 1, 3), 1);
+        }
+        if (f.sperre_weg) {
+            tabelle().schreibsperre = false;
+            maskenmodus_haken(false);
+        }
+        const stand vorher = stand_jetzt();
+        sende(h, N_ZEICHNEN);
+        unveraendert(vorher, "Nachricht");
+        zeilen_maler(id, 0, letzte_zeile_von(id));
+        unveraendert(vorher, "Zeilenmaler");
+        tabelle().slots[id].geaendert = 0;
+        close_window(id);
+    }
 }
 
 }  // namespace

@@ -80,11 +80,7 @@ protected:
         ASSERT_EQ(baue_tabellen(N, L), 1);
     }
 
-    void TearDown() override {
-        suche_ueber_dateien_aktiv = false;
-        simuliere_speicherfehler(speicher_fehler::keiner);
-        rahmen_zuruecksetzen();
-    }
+    void TearDown() override { rahmen_zuruecksetzen(); }
 
     // Opens a window and appends the given lines.
     int fenster_mit(const std::string& name, const std::vector<std::string>& zeilen) {
