@@ -53,8 +53,11 @@ std::optional<std::string> bereite_block_vor(int modus) {
 std::optional<std::string> warte_auf_antwort(long pid, const std::string& start) {
     for (;;) {
         task_warnung(text_weiter);
+        // Asked before the block is read: a converter that has ended wrote its
+        // answer before it ended, so the read that follows sees it.
+        const bool laeuft = plattform::prozess_laeuft(pid);
         const auto inhalt = zebosps::lies_block(block().daten());
-        if (inhalt != start || !plattform::prozess_laeuft(pid)) return inhalt;
+        if (inhalt != start || !laeuft) return inhalt;
     }
 }
 
