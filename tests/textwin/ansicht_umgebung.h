@@ -52,6 +52,12 @@ protected:
         tabelle().akt.crs_spalte = spalte;
     }
     static const AktuelleWerte& akt() { return tabelle().akt; }
+    // "Zeile 0", "Zeile 1", ...: a text whose lines tell where the view stands.
+    static std::vector<std::string> nummerierte_zeilen(int n) {
+        std::vector<std::string> z;
+        for (int k = 0; k < n; ++k) z.push_back("Zeile " + std::to_string(k));
+        return z;
+    }
     static int pieps() { return plattform::kopflos::piep_zahl(); }
     std::string zeile(std::int64_t i) const { return text_von(id, i); }
     std::string anzeige() const {

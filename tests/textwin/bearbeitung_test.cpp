@@ -14,12 +14,6 @@ namespace {
 
 using Bearbeitung = AnsichtUmgebung;
 
-std::vector<std::string> zeilen_text(int n) {
-    std::vector<std::string> z;
-    for (int k = 0; k < n; ++k) z.push_back("Zeile " + std::to_string(k));
-    return z;
-}
-
 // A part that records every line change it hears of.
 struct horcher {
     std::vector<zeilen_aenderung> gehoert;
@@ -37,7 +31,7 @@ bool gleich(const zeilen_aenderung& a, const zeilen_aenderung& b) {
 }
 
 TEST_F(Bearbeitung, EinfuegenUndEntfernenWerdenGemeldetUndSprungmarkenFolgenDemEntfernen) {
-    oeffne(zeilen_text(20));
+    oeffne(nummerierte_zeilen(20));
     horcher h;
     auto& marken = tabelle().akt.marken;
     marken = {2, 4, 8, 15, -1, -1, -1, -1};
@@ -67,7 +61,7 @@ std::size_t texte_gemalt(plattform::hwnd h) {
 }
 
 TEST_F(Bearbeitung, EineKlammerMaltDieGemerktenZeilenEinmalAmEnde) {
-    oeffne(zeilen_text(20));
+    oeffne(nummerierte_zeilen(20));
     plattform::kopflos::zeichne_ungueltige();
     plattform::kopflos::zeichnungen_leeren(h);
     {

@@ -12,12 +12,6 @@ namespace {
 using namespace plattform;
 using CursorSetzen = AnsichtUmgebung;
 
-std::vector<std::string> zeilen_text(int n) {
-    std::vector<std::string> z;
-    for (int k = 0; k < n; ++k) z.push_back("Zeile " + std::to_string(k));
-    return z;
-}
-
 TEST_F(CursorSetzen, DieSichtFolgtWieVerlangt) {
     struct fall {
         const char* name;
@@ -35,7 +29,7 @@ TEST_F(CursorSetzen, DieSichtFolgtWieVerlangt) {
         {"oberste Zeile vorgegeben", 0, 22, sicht::oberste_zeile(20), 20},
         {"Sicht bleibt, auch wenn die Zeile ausser Sicht ist", 0, 50, sicht::bleibt(), 0},
     };
-    oeffne(zeilen_text(100));
+    oeffne(nummerierte_zeilen(100));
     for (const fall& f : faelle) {
         setze_cursor(id, 0, -1, sicht::oberste_zeile(f.oberste_vorher));
         setze_cursor(id, f.zeile, 2, f.s);
@@ -49,7 +43,7 @@ TEST_F(CursorSetzen, DieSichtFolgtWieVerlangt) {
 }
 
 TEST_F(CursorSetzen, WerteAusserhalbWerdenGeklemmtUndDieSpalteFolgtSeitwaerts) {
-    oeffne(zeilen_text(3));
+    oeffne(nummerierte_zeilen(3));
     setze_cursor(id, -5, -9, sicht::folgt(true));
     EXPECT_EQ(akt().crs_zeile, 0);
     EXPECT_EQ(akt().crs_spalte, -1);
@@ -62,8 +56,8 @@ TEST_F(CursorSetzen, WerteAusserhalbWerdenGeklemmtUndDieSpalteFolgtSeitwaerts) {
 }
 
 TEST_F(CursorSetzen, EinNichtAktivesFensterBehaeltDieWerteBisEsAktivWird) {
-    const int a = oeffne(zeilen_text(100), "a.zeb");
-    const int b = oeffne(zeilen_text(5), "b.zeb");
+    const int a = oeffne(nummerierte_zeilen(100), "a.zeb");
+    const int b = oeffne(nummerierte_zeilen(5), "b.zeb");
     ASSERT_EQ(tabelle().aktives_fenster, b);
     setze_cursor(a, 60, 4, sicht::mit_abstand(2));
     EXPECT_EQ(akt().crs_zeile, 0);  // b's current values are untouched
@@ -78,7 +72,7 @@ TEST_F(CursorSetzen, EinNichtAktivesFensterBehaeltDieWerteBisEsAktivWird) {
 }
 
 TEST_F(CursorSetzen, GeschlosseneFensterBleibenUnberuehrt) {
-    oeffne(zeilen_text(3));
+    oeffne(nummerierte_zeilen(3));
     setze_cursor(id + 1, 2, 2);
     setze_cursor(-1, 2, 2);
     EXPECT_EQ(akt().crs_zeile, 0);

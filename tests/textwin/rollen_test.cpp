@@ -18,12 +18,6 @@ namespace {
 using namespace plattform;
 using Rollen = AnsichtUmgebung;
 
-std::vector<std::string> nummerierte_zeilen(int n) {
-    std::vector<std::string> z;
-    for (int k = 0; k < n; ++k) z.push_back("Zeile " + std::to_string(k));
-    return z;
-}
-
 std::vector<std::string> texte(const std::vector<std::string>& z) {
     std::vector<std::string> t;
     for (const std::string& s : z)
