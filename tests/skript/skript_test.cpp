@@ -107,6 +107,33 @@ TEST_F(Skript, NeueDateiFensterwechselUndKlickSetzenDenCursor) {
         << l.aus;
 }
 
+TEST_F(Skript, EinstellungenWerdenImDialogGespeichert) {
+    const programm_lauf l = fuehre_aus("dialog 460 461=6 462=250 472=5 470=an 479\nbefehl 204\n");
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_TRUE(enthaelt(lies("ZEBO_RSC/ZEBO.INI2"), "ZEBO4711=6 250 0 0 0 1 0 5 3 0 0 0 0 9 400 Terminal"))
+        << lies("ZEBO_RSC/ZEBO.INI2");
+}
+
+TEST_F(Skript, SprungmarkeUndHilfefensterNebeneinander) {
+    const programm_lauf l = fuehre_aus(
+        "lade PROGS/DEMO1.ZEB\n"
+        "cursor 5 1\n"
+        "antworte ja\n"
+        "erwarte \"Marke an Cursorzeile setzen ?\"\n"
+        "befehl 371\n"  // set mark 1
+        "befehl 149\n"  // to the last line
+        "befehl 351\n"  // jump to mark 1
+        "tippe \">>\"\n"
+        "befehl 33\n"   // the menu help opens in a window of its own
+        "zeige\n"
+        "fenster DEMO1.ZEB\n"
+        "zeige\n");
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_TRUE(enthaelt(l.aus, "TEXT \"" + (basis_ / "PROGS" / "ZeboHilfe.hlp").string() + "\"")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "\nÜBERSICHT: DIE MENÜS VON ZEBO\n"));
+    EXPECT_TRUE(enthaelt(l.aus, "\n>>DEMO-WARNUNG  (eine Warnung)\n")) << l.aus;
+}
+
 TEST_F(Skript, UnbenutzteAntwortenWerdenGemeldet) {
     const programm_lauf l = fuehre_aus("antworte ja\ndatei abbrechen\ndialog 390 OK\nerwarte \"x\"\n");
     EXPECT_EQ(l.status, 0) << l.fehler;
