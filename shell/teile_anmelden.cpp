@@ -4,6 +4,7 @@
 #include "shell/teile_anmelden.h"
 
 #include "converter/zebo_seite/konverter_bruecke.h"
+#include "editing/anmeldung.h"
 #include "runs/lauf.h"
 #include "shell/einstellungen_befehle.h"
 #include "textwin/anmeldung.h"
@@ -14,6 +15,7 @@ void melde_teile_an() {
     textwin_anmelden();
     einstellungen_anmelden();
     lauf_anmelden();
+    editieren_anmelden();
     konverter_anmelden();
 }
 

@@ -6,6 +6,7 @@
 #include "textwin/bearbeitung.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
+#include "textwin/markierungen.h"
 #include "textwin/text_fenster.h"
 
 namespace zebo {
@@ -14,6 +15,7 @@ namespace {
 
 void textwin_zuruecksetzen() {
     bearbeitungen_zuruecksetzen();
+    markierungen_zuruecksetzen();
     gib_tabellen_frei();
     simuliere_speicherfehler(speicher_fehler::keiner);
     datei_zuruecksetzen();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "textwin/fenster_tabelle.h"
+#include "textwin/markierungen.h"
 #include "textwin/text_fenster.h"
 
 namespace zebo {
@@ -33,6 +34,7 @@ void marken_folgen_entfernung(int id, std::int64_t a, std::int64_t n) {
 
 void melde_zeilen_geaendert(const zeilen_aenderung& a) {
     if (a.entfernt > 0) marken_folgen_entfernung(a.id, a.erste, a.entfernt);
+    markierungen_folgen(a);
     teile::zeilen_geaendert(a);
 }
 

@@ -13,8 +13,9 @@ namespace zebo {
 // window's jump marks follow a removal: a mark after the removed lines moves
 // up by their number, a mark inside them goes to their first line. An
 // insertion leaves them: the operations that move them on insertion (the
-// block copy) do so themselves. Then every registered part hears of it
-// (blocks, rectangles, line pieces, mask fields).
+// block copy) do so themselves. The block, rectangle and line-piece marks
+// follow every removal and insertion. Then every registered part hears of it
+// (mask fields and whatever else keeps line numbers).
 void melde_zeilen_geaendert(const zeilen_aenderung& a);
 
 // While a bracket is open for a window, the line painter only notes the

@@ -10,6 +10,7 @@
 #include "textwin/heap_pruefung.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
+#include "textwin/markierungen.h"
 #include "textwin/tabelle_intern.h"
 #include "zeichensatz/ascii.h"
 
@@ -87,6 +88,7 @@ void gib_fenster_frei(int id) {
     s.dateiname.clear();
     intern::berechne_hoechste_id();
     --t.offene_fenster;
+    markierungen_vergessen(id);
     teile::schliessen(id);
     const hwnd h = s.fenster_hwnd;
     s.fenster_hwnd = 0;

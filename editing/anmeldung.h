@@ -1,0 +1,10 @@
+// The editing operations' record in the plug-in registry.
+#pragma once
+
+namespace zebo {
+
+// Registers the mark, block and clipboard commands, the Ctrl/Alt and Shift
+// clicks, Escape and the painting of the marks.
+void editieren_anmelden();
+
+}  // namespace zebo

@@ -1,0 +1,14 @@
+// Marks drawn over a painted line: the block over whole lines, the rectangle
+// and the line piece over their columns, each in a mark colour of the scheme
+// with the text in the background colour.
+#pragma once
+
+#include <cstdint>
+
+#include "plattform/geraet.h"
+
+namespace zebo::editieren {
+
+void male_markierungen(int id, std::int64_t zeile, plattform::Geraet& g, int y);
+
+}  // namespace zebo::editieren
