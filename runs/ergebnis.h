@@ -6,6 +6,7 @@
 #include <string>
 
 #include "runs/lauf_zustand.h"
+#include "textwin/markierungen.h"
 
 namespace zebo {
 
@@ -13,7 +14,8 @@ namespace zebo {
 void lade_ergebnis(int nummer);
 
 // The marked line piece (kept in the run state until the block marks exist).
-zeilen_stueck& markiertes_zeilen_stueck();
+// The line piece a prepared result marks: the mark of the whole program.
+stueck_marke& markiertes_zeilen_stueck();
 // Forgets what belongs to a closed window.
 void ergebnis_fenster_geschlossen(int id);
 // Forgets where the error jump stands (a fresh start).

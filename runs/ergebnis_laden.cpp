@@ -60,7 +60,7 @@ void ersetze_zeile(int id, std::int64_t i, const std::string& text) {
 
 void markiere_stueck(int id, std::int64_t i, std::int32_t von, std::int32_t bis) {
     if (bis < von) return;
-    markiertes_zeilen_stueck() = {id, i, von, bis};
+    markiertes_zeilen_stueck() = {id, static_cast<std::int32_t>(i), von, bis};
 }
 
 // The last line holding "Mit Doppelklick"; the line three above it is the piece.
@@ -119,7 +119,7 @@ void als_ergebnis_fenster(int id) {
 
 }  // namespace
 
-zeilen_stueck& markiertes_zeilen_stueck() { return lauf_zustand().stueck; }
+stueck_marke& markiertes_zeilen_stueck() { return markierungen().stueck; }
 
 void bereite_ergebnis_vor(int id) {
     if (!ist_offen(id) || !ist_art(id, TextKind::ergebnis)) return;
@@ -175,7 +175,7 @@ void lade_ergebnis(int nummer) {
 }
 
 void ergebnis_fenster_geschlossen(int id) {
-    if (markiertes_zeilen_stueck().fenster == id) markiertes_zeilen_stueck() = zeilen_stueck{};
+    if (markiertes_zeilen_stueck().fenster == id) markiertes_zeilen_stueck() = stueck_marke{};
 }
 
 }  // namespace zebo

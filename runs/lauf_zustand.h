@@ -9,14 +9,6 @@
 
 namespace zebo {
 
-// The marked line piece of a prepared result: the window, the line and the
-// columns from..to (0-based); fenster -1 = none.
-struct zeilen_stueck {
-    int fenster = -1;
-    std::int64_t zeile = -1;
-    std::int32_t von = 0, bis = -1;
-};
-
 // One run between its start and the load of its result.
 struct offener_lauf {
     int nummer = 0;           // field 7 of the command line; the engine echoes it
@@ -37,8 +29,7 @@ struct LaufZustand {
     int letzter_code = 0;              // of the last "ZeboFertig"
     int naechste_nummer = 1;
     int grafik_fenster = 0;            // graphics windows opened from text windows
-    long long empfang_fuer = 0;
-    zeilen_stueck stueck;              // the line piece (one in the whole program)        // the frame handle whose messages we receive
+    long long empfang_fuer = 0;        // the frame handle whose messages we receive
 };
 
 LaufZustand& lauf_zustand();

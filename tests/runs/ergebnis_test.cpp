@@ -62,9 +62,9 @@ TEST_F(Ergebnis, Code120EinerMaskeSchreibtZeilen4Und5UndSpringtZumFehler) {
     const std::string zeile_5 = zeilen_text(id, 4);
     EXPECT_EQ(zeile_5.size(), 64u);
     EXPECT_EQ(zeile_5, "danach weiter mit F6 oder Mausklick rechts                  _||_");
-    const zeilen_stueck s = markiertes_zeilen_stueck();
+    const stueck_marke s = markiertes_zeilen_stueck();
     EXPECT_EQ(s.fenster, id);
-    EXPECT_EQ(zeilen_text(id, 3).substr(s.von, s.bis - s.von + 1), "Fehlermeldung");
+    EXPECT_EQ(zeilen_text(id, 3).substr(s.spalte1, s.spalte2 - s.spalte1 + 1), "Fehlermeldung");
     EXPECT_TRUE(box_gezeigt(fehler_box));
     EXPECT_FALSE(box_gezeigt(geladen_box));
     // F6 walks the errors and warnings; at the end the search reports it.
