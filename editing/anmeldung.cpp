@@ -5,6 +5,8 @@
 #include "editing/block.h"
 #include "editing/markieren.h"
 #include "editing/markierung_malen.h"
+#include "editing/rechteck.h"
+#include "editing/zeilenstueck.h"
 
 namespace zebo {
 
@@ -13,6 +15,7 @@ void editieren_anmelden() {
     t.name = "editieren";
     t.text_befehl = [](int id, int befehl) {
         return editieren::markier_befehl(id, befehl) || editieren::block_befehl(id, befehl) ||
+               editieren::rechteck_befehl(id, befehl) || editieren::stueck_befehl(id, befehl) ||
                editieren::ablage_befehl(id, befehl);
     };
     t.marke_klick = editieren::marke_klick;
