@@ -134,6 +134,33 @@ TEST_F(Skript, SprungmarkeUndHilfefensterNebeneinander) {
     EXPECT_TRUE(enthaelt(l.aus, "\n>>DEMO-WARNUNG  (eine Warnung)\n")) << l.aus;
 }
 
+TEST_F(Skript, BlockInEinAnderesFensterUndRechteckVerschieben) {
+    schreibe("PROGS/a.txt", "eins\r\nzwei\r\ndrei\r\n");
+    schreibe("PROGS/b.txt", "x\r\ny\r\n");
+    const programm_lauf l = fuehre_aus(
+        "lade PROGS/a.txt\n"
+        "klick 2 1 strg\n"  // block start and end with Ctrl-clicks
+        "klick 3 1 strg\n"
+        "lade PROGS/b.txt\n"
+        "cursor 1 1\n"
+        "antworte ja\n"
+        "taste Strg+K\n"    // copy behind line 1 of b.txt
+        "zeige\n"
+        "fenster a.txt\n"
+        "klick 1 2 strg+alt\n"  // rectangle corners
+        "klick 2 3 strg+alt\n"
+        "cursor 3 6\n"
+        "befehl 120\n"      // move it to line 3, column 6
+        "antworte ja\n"
+        "taste F3\n"
+        "zeige\n");
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_TRUE(enthaelt(l.aus, "BOX ja-nein \"ZEBO\" \"Block ist in anderem Fenster:\\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "\" 4\nx\nzwei\ndrei\ny\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "\" 4\ne  s\nz  i\ndrei in\n     we\n")) << l.aus;
+    EXPECT_EQ(lies("PROGS/a.txt"), "e  s\r\nz  i\r\ndrei in\r\n     we\r\n");
+}
+
 TEST_F(Skript, UnbenutzteAntwortenWerdenGemeldet) {
     const programm_lauf l = fuehre_aus("antworte ja\ndatei abbrechen\ndialog 390 OK\nerwarte \"x\"\n");
     EXPECT_EQ(l.status, 0) << l.fehler;
