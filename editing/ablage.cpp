@@ -13,6 +13,8 @@
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/markierungen.h"
+#include "textwin/text_fenster.h"
+#include "editing/markieren.h"
 #include "zeichensatz/zeichensatz.h"
 
 namespace zebo::editieren {
@@ -92,6 +94,9 @@ void fuege_ein(int id) {
         if (a.crs_zeile < alt_letzte) kopiere_block(id, true);
         tabelle().slots[id].geaendert = 1;
     }
+    // The scroll range follows the longer text; the new lines and their mark are shown.
+    setze_cursor(id, a.crs_zeile, a.crs_spalte, sicht::bleibt());
+    zeige_markierungen_neu();
     if (zu_lang) zeige_zeilen_zu_lang();
 }
 

@@ -37,7 +37,7 @@ void male(int id, std::int64_t zeile, plattform::Geraet& g, int y, spalten s, pl
     std::string bytes;
     for (std::int32_t k = von; k <= std::min(bis, letztpos_von(id, zeile)); ++k) bytes.push_back(zeichen_an(id, zeile, k));
     if (bytes.empty()) return;
-    g.setze_textfarbe(farben::schema_hintergrund());
+    g.setze_textfarbe(farben::schema_text());
     g.setze_text_hintergrund(f, true);
     g.text_aus(x, y, text_nach_utf8(bytes, einstellungen().ansi_modus));
 }

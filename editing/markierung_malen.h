@@ -1,6 +1,6 @@
 // Marks drawn over a painted line: the block over whole lines, the rectangle
 // and the line piece over their columns, each in a mark colour of the scheme
-// with the text in the background colour.
+// with the text in the scheme's text colour.
 #pragma once
 
 #include <cstdint>
