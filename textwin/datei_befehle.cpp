@@ -15,6 +15,7 @@
 #include "dienste/rahmen_dienste.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
+#include "textwin/markierungen.h"
 
 namespace zebo {
 
@@ -92,6 +93,23 @@ void speichern_unter(int id) {
     std::string pfad;
     if (!ziel_waehlen(id, pfad, "Datei unter anderem Namen speichern")) return;
     speichere_fenster_datei(id, fenster_von(id), pfad, 0, letzte_zeile_von(id));
+}
+
+// The marked block of the active window into a file of its own.
+void block_speichern(int id) {
+    const block_marke b = markierungen().block;
+    if (!gueltig(b)) {
+        warnung("Kein Block vorhanden");
+        return;
+    }
+    if (b.fenster != id) {
+        warnung("Block ist in anderem Fenster:\n" + tabelle().slots[b.fenster].dateiname);
+        return;
+    }
+    if (task_frage("Block speichern ?") != plattform::ID_JA) return;
+    std::string pfad;
+    if (!ziel_waehlen(id, pfad, "Block speichern")) return;
+    speichere_fenster_datei(id, fenster_von(id), pfad, b.anfang, b.ende);
 }
 
 void umbenennen_im_fenster(int id) {
@@ -172,7 +190,7 @@ int datei_text_befehl(int id, int befehl) {
         case IDM_SPEICHERN_BACKUP: speichern_mit_backup(id); return 1;
         case IDM_SPEICHERN_UNTER: speichern_unter(id); return 1;
         case IDM_BLOCK_SPEICHERN_UNTER:
-        case IDM_BLOCK_SPEICHERN_UNTER_2: warnung("Kein Block vorhanden"); return 1;
+        case IDM_BLOCK_SPEICHERN_UNTER_2: block_speichern(id); return 1;
         case IDM_EINFUEGEN_AUS_DATEI: einfuegen_aus_datei(); return 1;
         case IDM_DATEI_UMBENENNEN: umbenennen_im_fenster(id); return 1;
         case IDM_AENDERUNG_GESPEICHERT: zeige_aenderungs_stand(id); return 1;

@@ -7,6 +7,7 @@
 #include "dienste/meldungen.h"
 #include "textwin/datei.h"
 #include "textwin/datei_intern.h"
+#include "textwin/markierungen.h"
 
 namespace zebo {
 
@@ -59,6 +60,12 @@ int fuege_datei_ein(const std::string& pfad) {
     const std::int64_t neu_letzte = letzte_zeile_von(id);
     if (einstellungen().ansi_modus && wandelt_eingefuegtes(id)) wandle_nach_ansi(id, alt_letzte + 1, neu_letzte);
     const bool gut = roh.zeilen == 0 || verschiebe_hinter(id, alt_letzte + 1, neu_letzte, t.akt.crs_zeile);
+    // The inserted lines become the block.
+    if (gut && roh.zeilen > 0) {
+        const std::int64_t anfang = std::min<std::int64_t>(t.akt.crs_zeile + 1, alt_letzte + 1);
+        markierungen().block = {id, static_cast<std::int32_t>(anfang),
+                                static_cast<std::int32_t>(anfang + neu_letzte - alt_letzte - 1)};
+    }
     t.slots[id].geaendert = 1;
     plattform::warte_cursor(false);
     plattform::invalidiere(t.slots[id].fenster_hwnd);

@@ -1,6 +1,7 @@
 // The file commands: the dialog's filters, loading into a new window, the
 // three saves with their questions, rename and delete, insert from file.
 #include "resources/befehle.h"
+#include "textwin/markierungen.h"
 #include "tests/textwin/datei_umgebung.h"
 
 namespace zebo::test {
@@ -186,6 +187,21 @@ TEST_F(DateiBefehle, SpeichernUnterUndUmbenennenImFenster) {
     EXPECT_EQ(letzte_box(), "Kein Block vorhanden");
 }
 
+TEST_F(DateiBefehle, BlockSpeichernSchreibtNurDieBlockzeilen) {
+    const int id = fenster_mit(temp.datei("ganz.zeb"), {"a", "b", "c", "d"});
+    markierungen().block = {id, 1, 2};
+    const std::string ziel = temp.datei("block.txt");
+    waehle(ziel);
+    antworte(plattform::ID_JA);
+    datei_text_befehl(id, IDM_BLOCK_SPEICHERN_UNTER_2);
+    EXPECT_EQ(letzter_dialog().titel, "Block speichern");
+    EXPECT_EQ(lies_datei(ziel), "b\r\nc\r\n");
+
+    const int andere = fenster_mit(temp.datei("andere.zeb"), {"x"});
+    datei_text_befehl(andere, IDM_BLOCK_SPEICHERN_UNTER);
+    EXPECT_EQ(letzte_box(), "Block ist in anderem Fenster:\n" + temp.datei("ganz.zeb"));
+}
+
 // The name typed without extension gets the filter's default extension: the
 // question must look at that file, or an existing one would be replaced unasked.
 TEST_F(DateiBefehle, SpeichernUnterFragtAuchNachDerStandardErweiterung) {
@@ -238,10 +254,16 @@ TEST_F(DateiBefehle, EinfuegenNachCursorzeile) {
     EXPECT_EQ(letzter_dialog().titel, "Datei laden und nach Cursor einfuegen ");
     EXPECT_EQ(alle_zeilen(id), (std::vector<std::string>{"a", "x", "y", "b", "c"}));
     EXPECT_EQ(tabelle().slots[id].geaendert, 1);
+    // The inserted lines are the block.
+    EXPECT_EQ(markierungen().block.fenster, id);
+    EXPECT_EQ(markierungen().block.anfang, 1);
+    EXPECT_EQ(markierungen().block.ende, 2);
     // A cursor below the text inserts after the last line.
     tabelle().akt.crs_zeile = 40;
     EXPECT_EQ(fuege_datei_ein(quelle), 1);
     EXPECT_EQ(alle_zeilen(id), (std::vector<std::string>{"a", "x", "y", "b", "c", "x", "y"}));
+    EXPECT_EQ(markierungen().block.anfang, 5);
+    EXPECT_EQ(markierungen().block.ende, 6);
     EXPECT_TRUE(tabellen_heil());
 }
 
