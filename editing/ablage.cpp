@@ -7,6 +7,7 @@
 #include "dienste/einstellungen.h"
 #include "dienste/meldungen.h"
 #include "editing/block.h"
+#include "editing/grafik_daten.h"
 #include "editing/pruefungen.h"
 #include "plattform/ablage.h"
 #include "resources/befehle.h"
@@ -34,7 +35,8 @@ std::string spalten_text(int id, std::int64_t i, std::int32_t von, std::int32_t 
 template <typename Text>
 void kopiere_in_ablage(int id, bool gueltig, int fenster, const char* name, Text text) {
     if (!markierung_pruefen(gueltig, name) || !anderes_fenster_fragen(fenster, id, name)) return;
-    plattform::ablage_setze_text(text_nach_utf8(text(), einstellungen().ansi_modus));
+    const std::optional<std::string> bytes = text();
+    if (bytes) plattform::ablage_setze_text(text_nach_utf8(*bytes, einstellungen().ansi_modus));
 }
 
 // The clipboard text as lines in the window's code page: LF, CR LF and CR end a line.
@@ -102,12 +104,19 @@ void fuege_ein(int id) {
 
 }  // namespace
 
-std::string block_als_ablage_text() {
+std::optional<std::string> block_als_ablage_text() {
     const block_marke& b = markierungen().block;
+    std::vector<std::string> zeilen;
+    for (std::int32_t i = b.anfang; i <= b.ende; ++i) zeilen.push_back(zeile_als_text(b.fenster, i));
+    if (b.anfang > 0 || b.ende < letzte_zeile_von(b.fenster)) {
+        const auto daten = grafikdaten_zum_block(b.fenster, b.anfang, b.ende);
+        if (!daten) return std::nullopt;
+        zeilen.insert(zeilen.end(), daten->begin(), daten->end());
+    }
     std::string text;
-    for (std::int32_t i = b.anfang; i <= b.ende; ++i) {
-        text += zeile_als_text(b.fenster, i);
-        if (i < b.ende) text.push_back('\n');
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        if (k > 0) text.push_back('\n');
+        text += zeilen[k];
     }
     return text;
 }

@@ -4,13 +4,16 @@
 // converted at this boundary, out and in.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace zebo::editieren {
 
 // The clipboard text of the marks, lines separated by LF, in the window's
 // code page (the bytes the clipboard text stands for).
-std::string block_als_ablage_text();
+// The block's text carries the data of its graphs along when the block is
+// not the whole text; nullopt after the message when they cannot be found.
+std::optional<std::string> block_als_ablage_text();
 std::string rechteck_als_ablage_text();
 std::string stueck_als_ablage_text();
 

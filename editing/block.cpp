@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dienste/meldungen.h"
+#include "editing/grafik_daten.h"
 #include "editing/markieren.h"
 #include "editing/pruefungen.h"
 #include "resources/befehle.h"
@@ -81,10 +82,17 @@ int kopiere_block(int ziel_id, bool verschieben) {
         return 0;
     }
     const std::int32_t n = b.ende - b.anfang + 1;
-    const std::vector<std::string> texte = lies_zeilen(b.fenster, b.anfang, b.ende);
-    if (!fuege_zeilen_ein(ziel_id, ziel, n)) return 0;
+    std::vector<std::string> texte = lies_zeilen(b.fenster, b.anfang, b.ende);
+    // Into another window the graphs of the block take their data along, behind the block.
+    if (b.fenster != ziel_id) {
+        const auto daten = grafikdaten_zum_block(b.fenster, b.anfang, b.ende);
+        if (!daten) return 0;
+        texte.insert(texte.end(), daten->begin(), daten->end());
+    }
+    const auto eingefuegt = static_cast<std::int32_t>(texte.size());
+    if (!fuege_zeilen_ein(ziel_id, ziel, eingefuegt)) return 0;
     schreibe_zeilen(ziel_id, ziel, texte);
-    sprungmarken_folgen(ziel_id, ziel, n);
+    sprungmarken_folgen(ziel_id, ziel, eingefuegt);
     std::int32_t kopie = ziel;
     if (verschieben) {
         // The block mark followed the insertion: it names the source lines as they are now.

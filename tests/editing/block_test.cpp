@@ -213,6 +213,67 @@ TEST_F(Block, StrgKlickSetztAnfangUndEndeEscEntferntAlles) {
     EXPECT_EQ(markierungen().rechteck.fenster, -1);
 }
 
+// A result with an embedded graph: button line, the picture frame "?1".."?2",
+// and further down the graph's data from its label line to its end line.
+std::vector<std::string> ergebnis_mit_grafik() {
+    const std::string marke(1, '\xF6');
+    std::vector<std::string> z{"Anfang", "x", std::string(35, ' ') + "Grafik  1     *" + marke + "1 Grafik zeigen"};
+    for (int k = 0; k < 5; ++k) z.push_back("Text " + std::to_string(k));
+    z.insert(z.end(), {"?1", "Bild", "?2", "weiter", marke + "Grafik  1             0", marke + "1-----", "4711",
+                       marke + "2-----", "Ende"});
+    return z;
+}
+
+TEST_F(Block, BlockMitGrafikNimmtDieGrafikdatenMit) {
+    const std::vector<std::string> quelle = ergebnis_mit_grafik();
+    const int a = oeffne(quelle, "ergebnis.erg");
+    markierungen().block = {a, 2, 10};
+    befehl(IDM_ABLAGE_BLOCK);
+    ASSERT_TRUE(kopflos::ablage().text.has_value());
+    EXPECT_NE(kopflos::ablage().text->find("?2\n\xC3\xB7Grafik  1             0\n\xC3\xB7" "1-----\n4711\n"),
+              std::string::npos);
+
+    const int b = oeffne({"ziel"}, "ziel.zeb");
+    cursor(0, -1);
+    kopflos::antworte(ID_JA);
+    befehl(IDM_BLOCK_KOPIEREN);
+    std::vector<std::string> erwartet{"ziel"};
+    erwartet.insert(erwartet.end(), quelle.begin() + 2, quelle.begin() + 11);
+    erwartet.insert(erwartet.end(), quelle.begin() + 12, quelle.begin() + 16);
+    EXPECT_EQ(text(b), erwartet);
+    EXPECT_EQ(block().anfang, 1);
+    EXPECT_EQ(block().ende, 9);  // the mark holds the block, the data follow it
+
+    struct fall {
+        std::int32_t von, bis;
+        const char* meldung;
+    };
+    const fall faelle[] = {
+        {4, 10, "Der zu bildende Block enthält Grafiken\nDer Grafikknopf muss in den Block mit eingeschlossen "
+                "werden\nBlock kann nicht gebildet werden"},
+        {2, 9, "Der zu bildende Block enthält Grafiken\nDer Block endet jedoch oberhalb des Grafikendes\n"
+               "Markieren Sie den Block noch ein Mal"},
+    };
+    for (const fall& f : faelle) {
+        markierungen().block = {a, f.von, f.bis};
+        kopflos::antworte(ID_JA);
+        befehl(IDM_BLOCK_KOPIEREN);
+        EXPECT_EQ(letzte_box(), f.meldung);
+        EXPECT_EQ(letzte_zeile_von(b), 13);  // nothing was copied
+    }
+    std::vector<std::string> ohne_daten = quelle;
+    ohne_daten.resize(12);
+    const int c = oeffne(ohne_daten, "ohne.erg");
+    markierungen().block = {c, 2, 10};
+    h = tabelle().slots[b].fenster_hwnd;
+    setze_fokus(h);
+    kopflos::pumpe();
+    kopflos::antworte(ID_JA);
+    befehl(IDM_BLOCK_KOPIEREN);
+    EXPECT_EQ(letzte_box(), "Der zu bildende Block enthält Grafiken\nFinde nicht Grafikdaten\nBlock kann nicht gebildet werden");
+    EXPECT_EQ(letzte_zeile_von(b), 13);
+}
+
 TEST_F(Block, ZwischenablageBlockRechteckUndEinfuegen) {
     oeffne({"ab", "", "cd", "abcdefg", "ab"});
     markiere(0, 2);
