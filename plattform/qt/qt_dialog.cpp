@@ -15,6 +15,10 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "plattform/qt/qt_inhalt.h"
 
 namespace plattform::qt {
@@ -47,6 +51,32 @@ struct einheiten {
     }
 };
 
+// The widest line of a text at a font, with a pixel to spare for rounding.
+int text_breite(const QFontMetrics& fm, const QString& text) {
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    return breite > 0 ? breite + 2 : 0;
+}
+
+// The pixels a control needs for its text on one line; 0 when its text cannot clip.
+int noetige_breite(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->pixmap().isNull() ? text_breite(l->fontMetrics(), l->text()) : 0;
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) return w->sizeHint().width();
+    return 0;
+}
+
+// Templates were measured for a font narrower than many of today's: the
+// character width grows until every text fits its control on one line, so
+// that the layout keeps its proportions and nothing clips.
+int zeichen_breite_fuer(int durchschnitt, const std::vector<std::pair<const steuerelement*, QWidget*>>& teile) {
+    int breite = durchschnitt;
+    for (const auto& [s, w] : teile) {
+        const int noetig = noetige_breite(w);
+        if (s->b > 0 && noetig > 0) breite = std::max(breite, (noetig * 4 + s->b - 1) / s->b);
+    }
+    return breite;
+}
+
 }  // namespace
 
 void setze_bitmap_quelle(std::function<const bild*(int)> quelle) { bitmap_quelle() = std::move(quelle); }
@@ -64,16 +94,29 @@ vorlagen_dialog::vorlagen_dialog(hwnd dlg, const dialog_vorlage& v, dialog_proze
 }
 
 void vorlagen_dialog::baue(const dialog_vorlage& v) {
-    QFontMetrics fm(font());
-    const einheiten du{std::max(fm.averageCharWidth(), 1), std::max(fm.height(), 1)};
-    setFixedSize(du.rechteck(0, 0, v.b, v.h).size());
+    std::vector<std::pair<const steuerelement*, QWidget*>> teile;
     QButtonGroup* gruppe = nullptr;
     for (const auto& s : v.elemente) {
         QWidget* w = baue_element(s, gruppe);
-        w->setGeometry(du.rechteck(s.x, s.y, s.b, s.h));
+        teile.emplace_back(&s, w);
         if (s.art == steuer_art::gruppe) w->lower();  // the frame stays behind its controls
         if (s.id != -1 && !elemente_.count(s.id)) elemente_[s.id] = w;
     }
+    QFontMetrics fm(font());
+    const einheiten du{zeichen_breite_fuer(std::max(fm.averageCharWidth(), 1), teile), std::max(fm.height(), 1)};
+    setFixedSize(du.rechteck(0, 0, v.b, v.h).size());
+    for (const auto& [s, w] : teile) w->setGeometry(du.rechteck(s->x, s->y, s->b, s->h));
+}
+
+// A text set at run time may be longer than the template foresaw: its
+// control, and the dialog with it, grow to show it whole.
+void vorlagen_dialog::passe_an(QWidget* w) {
+    const int breite = std::max(noetige_breite(w), w->width());
+    const int hoehe = qobject_cast<QLabel*>(w) ? std::max(w->sizeHint().height(), w->height()) : w->height();
+    if (breite == w->width() && hoehe == w->height()) return;
+    w->resize(breite, hoehe);
+    const int rand = w->x();  // the same margin on the right as on the left
+    setFixedSize(std::max(width(), w->x() + breite + rand), std::max(height(), w->y() + hoehe + rand));
 }
 
 QWidget* vorlagen_dialog::baue_element(const steuerelement& s, QButtonGroup*& gruppe) {
@@ -154,8 +197,8 @@ QWidget* vorlagen_dialog::baue_element(const steuerelement& s, QButtonGroup*& gr
         }
         case steuer_art::statisch: break;
     }
+    // No wrapping: the control is sized to its text, and a wrapped line would fall below it.
     auto* l = new QLabel(qs(s.text), this);
-    l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
@@ -203,6 +246,7 @@ void vorlagen_dialog::setze_text(int id, const std::string& text) {
     else if (auto* k = qobject_cast<QAbstractButton*>(w)) k->setText(qs(text));
     else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(qs(text));
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(qs(text));
+    if (w) passe_an(w);
 }
 
 std::string vorlagen_dialog::text(int id) const {

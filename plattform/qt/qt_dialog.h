@@ -46,6 +46,7 @@ public Q_SLOTS:
 private:
     void baue(const dialog_vorlage& v);
     QWidget* baue_element(const steuerelement& s, QButtonGroup*& gruppe);
+    void passe_an(QWidget* w);
     void melde(int id, int benachrichtigung);
     bool frage_prozedur(int id);
 
