@@ -541,8 +541,7 @@ void QtBackend::dlg_zeigen(hwnd dlg, int id, bool an) {
     if (QWidget* w = d ? d->element(id) : nullptr) w->setVisible(an);
 }
 void QtBackend::dlg_fokus(hwnd dlg, int id) {
-    auto* d = dialog(dlg);
-    if (QWidget* w = d ? d->element(id) : nullptr) w->setFocus();
+    if (auto* d = dialog(dlg)) d->fokus(id);
 }
 void QtBackend::dlg_liste_leeren(hwnd dlg, int id) {
     if (auto* d = dialog(dlg)) d->liste_leeren(id);

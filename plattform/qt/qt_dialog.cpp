@@ -13,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QSlider>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -78,6 +80,19 @@ int zeichen_breite_fuer(int durchschnitt, const std::vector<std::pair<const steu
 }
 
 }  // namespace
+
+void nimm_fokus(QWidget& fenster, QWidget* ziel) {
+    auto nimm = [f = QPointer<QWidget>(&fenster), z = QPointer<QWidget>(ziel)] {
+        if (!f || !f->isVisible()) return;
+        f->raise();
+        f->activateWindow();
+        if (z) z->setFocus(Qt::ActiveWindowFocusReason);
+    };
+    nimm();
+    // Once more from the dialog's own loop: an activation of the window that
+    // opened it may still be on its way and would take the keyboard back.
+    QTimer::singleShot(0, &fenster, nimm);
+}
 
 void setze_bitmap_quelle(std::function<const bild*(int)> quelle) { bitmap_quelle() = std::move(quelle); }
 
@@ -201,6 +216,29 @@ QWidget* vorlagen_dialog::baue_element(const steuerelement& s, QButtonGroup*& gr
     auto* l = new QLabel(qs(s.text), this);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
+}
+
+void vorlagen_dialog::fokus(int id) {
+    fokus_id_ = id;
+    if (QWidget* w = element(id); w && isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+// As the classic dialog manager does: the program's choice, else the first
+// edit field; Enter triggers the default button from either.
+QWidget* vorlagen_dialog::erstes_ziel() const {
+    if (QWidget* w = element(fokus_id_)) return w;
+    QPushButton* standard = nullptr;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isEnabled() || w->isHidden()) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)) return w;
+        if (auto* k = qobject_cast<QPushButton*>(w); k && k->isDefault() && !standard) standard = k;
+    }
+    return standard;
+}
+
+void vorlagen_dialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    nimm_fokus(*this, erstes_ziel());
 }
 
 void vorlagen_dialog::melde(int id, int benachrichtigung) {

@@ -16,6 +16,11 @@
 
 namespace plattform::qt {
 
+// A dialog or box that opens takes the keyboard: its window raised and
+// active, the focus on `ziel` (when given). Without it the user's Enter may
+// go nowhere after another window was closed.
+void nimm_fokus(QWidget& fenster, QWidget* ziel);
+
 class vorlagen_dialog : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +43,11 @@ public:
     void liste_waehle(int id, int index);
     void schieber(int id, int min, int max, int pos);
     int schieber_pos(int id) const;
+    // The control that gets the focus when the dialog opens (or now, when it is open).
+    void fokus(int id);
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 public Q_SLOTS:
     void accept() override;
@@ -47,6 +57,7 @@ private:
     void baue(const dialog_vorlage& v);
     QWidget* baue_element(const steuerelement& s, QButtonGroup*& gruppe);
     void passe_an(QWidget* w);
+    QWidget* erstes_ziel() const;
     void melde(int id, int benachrichtigung);
     bool frage_prozedur(int id);
 
@@ -57,6 +68,7 @@ private:
     bool beendet_ = false;
     int code_ = ID_ABBRECHEN;
     bool programmatisch_ = false;  // list changes by the program notify nobody
+    int fokus_id_ = -1;            // chosen by the program; else the first edit field or the default button
 };
 
 }  // namespace plattform::qt
