@@ -154,10 +154,25 @@ void QtBackend::nach_erzeugen(hwnd h, unsigned stil) {
     melde_groesse(h);
 }
 
+// The class's icon; a window of a class without one shows its frame's, and
+// the first frame's icon becomes the program's (dialogs and boxes show it),
+// so that no window shows the toolkit's logo.
+QIcon QtBackend::symbol_fuer(const fenster_daten& rec) {
+    QIcon symbol = symbol_aus_bitmap(rec.icon);
+    if (symbol.isNull())
+        if (QWidget* rahmen = widget(rahmen_von(rec.besitzer))) symbol = rahmen->windowIcon();
+    if (!symbol.isNull() && !programm_symbol_gesetzt_) {
+        QApplication::setWindowIcon(symbol);
+        programm_symbol_gesetzt_ = true;
+    }
+    return symbol;
+}
+
 bool QtBackend::baue_rahmen(fenster_daten& rec, eintrag& e) {
     const hwnd h = rec.handle;
     auto* f = new haupt_fenster(h, true, rec.stil, rec.klassen_stil, nullptr);
     f->setWindowTitle(qs(rec.titel));
+    f->setWindowIcon(symbol_fuer(rec));
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = s->availableGeometry();
         f->setGeometry(standard_lage(rec.lage) ? QRect(r.topLeft() + QPoint(40, 40), r.size() * 3 / 4)
@@ -178,6 +193,7 @@ bool QtBackend::baue_kind(fenster_daten& rec, eintrag& e) {
     const hwnd h = rec.handle;
     auto* k = new kind_fenster(h, rec.stil, rec.klassen_stil);
     k->setWindowTitle(qs(rec.titel));
+    k->setWindowIcon(symbol_fuer(rec));
     f->bereich()->addSubWindow(k);
     k->hide();  // until its procedure has seen N_ERZEUGEN
     if (standard_groesse(rec.lage)) {
@@ -197,6 +213,7 @@ bool QtBackend::baue_eigenstaendig(fenster_daten& rec, eintrag& e) {
     const hwnd h = rec.handle;
     auto* f = new haupt_fenster(h, false, rec.stil, rec.klassen_stil, eltern_fuer(rec.besitzer));
     f->setWindowTitle(qs(rec.titel));
+    f->setWindowIcon(symbol_fuer(rec));
     if (!standard_groesse(rec.lage)) f->setGeometry(qt_rechteck(rec.lage));
     else f->resize(640, 480);
     f->bei_groesse = [this, h] { melde_groesse(h); };

@@ -96,6 +96,11 @@ void nimm_fokus(QWidget& fenster, QWidget* ziel) {
 
 void setze_bitmap_quelle(std::function<const bild*(int)> quelle) { bitmap_quelle() = std::move(quelle); }
 
+QIcon symbol_aus_bitmap(int bitmap_id) {
+    const bild* b = bitmap_id != 0 && bitmap_quelle() ? bitmap_quelle()(bitmap_id) : nullptr;
+    return b ? QIcon(als_pixmap(*b)) : QIcon();
+}
+
 vorlagen_dialog::vorlagen_dialog(hwnd dlg, const dialog_vorlage& v, dialog_prozedur p, QWidget* eltern)
     : QDialog(eltern), dlg_(dlg), prozedur_(std::move(p)) {
     setWindowTitle(qs(v.titel));

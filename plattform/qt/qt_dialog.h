@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QDialog>
+#include <QIcon>
 
 #include <functional>
 #include <map>
@@ -20,6 +21,9 @@ namespace plattform::qt {
 // active, the focus on `ziel` (when given). Without it the user's Enter may
 // go nowhere after another window was closed.
 void nimm_fokus(QWidget& fenster, QWidget* ziel);
+
+// A window icon from the program's bitmaps (set with setze_bitmap_quelle); null when there is none.
+QIcon symbol_aus_bitmap(int bitmap_id);
 
 class vorlagen_dialog : public QDialog {
     Q_OBJECT
