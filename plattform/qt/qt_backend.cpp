@@ -350,6 +350,12 @@ void QtBackend::zeige(hwnd h, zeige_modus m) {
         case ZM_MINIMIERT: w->showMinimized(); break;
         case ZM_MAXIMIERT: w->showMaximized(); break;
     }
+    // A top-level window that is shown takes the keyboard, as on the classic
+    // platform: else the user's first Alt and letter would go nowhere.
+    if (m != ZM_VERSTECKEN && m != ZM_MINIMIERT && w->isWindow()) {
+        w->raise();
+        w->activateWindow();
+    }
     melde_groesse(h);
 }
 
