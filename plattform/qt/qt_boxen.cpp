@@ -1,6 +1,5 @@
 #include "plattform/qt/qt_boxen.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -64,8 +63,7 @@ int antwort(int knopf) {
 // it, it would squeeze the text, so the icon and margins stay below it.
 int zeilen_breite(const QLabel& text) {
     const QFontMetrics fm = text.fontMetrics();
-    int breite = 0;
-    for (const QString& zeile : text.text().split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    const int breite = breiteste_zeile(fm, text.text());
     int grenze = 120 * fm.averageCharWidth();
     if (const QScreen* s = text.screen()) {
         const int schirm = s->availableGeometry().width();
@@ -74,23 +72,13 @@ int zeilen_breite(const QLabel& text) {
     return std::min(breite + 2, grenze);
 }
 
-// The window manager elides a title wider than its window. Its title font is
-// not known here: a bold application font and room for the title bar's
-// symbol and buttons are allowed for.
-int titel_breite(const QMessageBox& box) {
-    QFont f = QApplication::font();
-    f.setBold(true);
-    const int knoepfe = 5 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return QFontMetrics(f).horizontalAdvance(box.windowTitle()) + knoepfe;
-}
-
 // QMessageBox makes itself narrow and wraps at any space; its lines should
 // stay whole and its title readable.
 void setze_mindestbreite(QMessageBox& box) {
     if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         text->setMinimumWidth(zeilen_breite(*text));
     if (auto* gitter = qobject_cast<QGridLayout*>(box.layout()))
-        gitter->addItem(new QSpacerItem(titel_breite(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+        gitter->addItem(new QSpacerItem(titel_breite(box.windowTitle(), *box.style()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                         gitter->rowCount(), 0, 1, gitter->columnCount());
 }
 

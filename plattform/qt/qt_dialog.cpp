@@ -1,6 +1,7 @@
 #include "plattform/qt/qt_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QPointer>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,8 +57,7 @@ struct einheiten {
 
 // The widest line of a text at a font, with a pixel to spare for rounding.
 int text_breite(const QFontMetrics& fm, const QString& text) {
-    int breite = 0;
-    for (const QString& zeile : text.split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    const int breite = breiteste_zeile(fm, text);
     return breite > 0 ? breite + 2 : 0;
 }
 
@@ -81,6 +82,12 @@ int zeichen_breite_fuer(int durchschnitt, const std::vector<std::pair<const steu
 
 }  // namespace
 
+int breiteste_zeile(const QFontMetrics& fm, const QString& text) {
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    return breite;
+}
+
 void nimm_fokus(QWidget& fenster, QWidget* ziel) {
     auto nimm = [f = QPointer<QWidget>(&fenster), z = QPointer<QWidget>(ziel)] {
         if (!f || !f->isVisible()) return;
@@ -95,6 +102,16 @@ void nimm_fokus(QWidget& fenster, QWidget* ziel) {
 }
 
 void setze_bitmap_quelle(std::function<const bild*(int)> quelle) { bitmap_quelle() = std::move(quelle); }
+
+// The title font is the window manager's and not known here: a bold
+// application font is allowed for, and room for the title bar's symbol and
+// three buttons (about 150 pixels on the common window managers).
+int titel_breite(const QString& titel, const QStyle& stil) {
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const int knoepfe = std::max(160, 5 * stil.pixelMetric(QStyle::PM_TitleBarHeight));
+    return QFontMetrics(f).horizontalAdvance(titel) + knoepfe;
+}
 
 QIcon symbol_aus_bitmap(int bitmap_id) {
     const bild* b = bitmap_id != 0 && bitmap_quelle() ? bitmap_quelle()(bitmap_id) : nullptr;
@@ -124,7 +141,8 @@ void vorlagen_dialog::baue(const dialog_vorlage& v) {
     }
     QFontMetrics fm(font());
     const einheiten du{zeichen_breite_fuer(std::max(fm.averageCharWidth(), 1), teile), std::max(fm.height(), 1)};
-    setFixedSize(du.rechteck(0, 0, v.b, v.h).size());
+    const QSize groesse = du.rechteck(0, 0, v.b, v.h).size();
+    setFixedSize(std::max(groesse.width(), titel_breite(windowTitle(), *style())), groesse.height());
     for (const auto& [s, w] : teile) w->setGeometry(du.rechteck(s->x, s->y, s->b, s->h));
 }
 

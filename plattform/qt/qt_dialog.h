@@ -6,7 +6,9 @@
 
 #include <QButtonGroup>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QStyle>
 
 #include <functional>
 #include <map>
@@ -21,6 +23,12 @@ namespace plattform::qt {
 // active, the focus on `ziel` (when given). Without it the user's Enter may
 // go nowhere after another window was closed.
 void nimm_fokus(QWidget& fenster, QWidget* ziel);
+
+// The advance of a text's widest line.
+int breiteste_zeile(const QFontMetrics& fm, const QString& text);
+
+// The width a window needs for its title not to be elided by the window manager.
+int titel_breite(const QString& titel, const QStyle& stil);
 
 // A window icon from the program's bitmaps (set with setze_bitmap_quelle); null when there is none.
 QIcon symbol_aus_bitmap(int bitmap_id);

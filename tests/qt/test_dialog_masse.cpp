@@ -2,6 +2,7 @@
 // font it really uses: no text may clip, neither in the template's layout nor
 // after the program sets a longer text.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -50,7 +51,9 @@ void pruefe_beschriftung(const QLabel* l, const QWidget* dialog, const std::stri
     EXPECT_LE(breiteste_zeile(l->fontMetrics(), text), l->width());
     EXPECT_LE(l->sizeHint().width(), l->width());
     EXPECT_LE(l->sizeHint().height(), l->height());
-    if (l->wordWrap()) EXPECT_LE(l->heightForWidth(l->width()), l->height());
+    if (l->wordWrap()) {
+        EXPECT_LE(l->heightForWidth(l->width()), l->height());
+    }
     EXPECT_TRUE(dialog->rect().contains(l->geometry())) << "ausserhalb des Dialogs";
 }
 
@@ -76,6 +79,10 @@ TEST_F(QtTest, KeinStatischerTextIstBreiterAlsSeinElement) {
             EXPECT_LE(k->sizeHint().width(), k->width());
             EXPECT_TRUE(d.rect().contains(k->geometry()));
         }
+        // The title stays whole, bold as window managers draw it, beside the title bar's symbol and buttons.
+        QFont titel_schrift = QApplication::font();
+        titel_schrift.setBold(true);
+        EXPECT_GE(d.width(), QFontMetrics(titel_schrift).horizontalAdvance(d.windowTitle()) + 150) << wo;
         // The statics of the template are the dialog's labels with text.
         int im_vorlage = 0;
         for (const auto& s : v->elemente) im_vorlage += s.art == steuer_art::statisch && !s.text.empty();

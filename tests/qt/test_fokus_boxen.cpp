@@ -111,26 +111,41 @@ TEST_F(QtTest, BoxNimmtDenFokusUndEnterIstJa) {
     EXPECT_TRUE(box_aktiv);
 }
 
-// A line of 90 characters stays on one line and the title is not cut.
+struct box_fall {
+    const char* text;
+    const char* titel;
+};
+
+// A line of 90 characters stays on one line, and the title is not cut: there
+// is room beside it for the title bar's symbol and buttons (about 150 pixels
+// on the common window managers), also for the converter's tiny "Weiter" box.
 TEST_F(QtTest, BoxZeigtLangeZeileUndTitelGanz) {
+    const box_fall faelle[] = {
+        {"Die Variable ALTER_DER_BEFRAGTEN wurde auf 8 Zeichen gekuerzt; bitte pruefen Sie die Namen.\nZweite "
+         "Zeile.",
+         "Mitteilung"},
+        {"Weiter", "ZEBO"},
+        {"Fertig", "Var./Auspraegungsnamen-Korrektur"},
+    };
     hwnd r = erzeuge_rahmen();
-    const std::string zeile =
-        "Die Variable ALTER_DER_BEFRAGTEN wurde auf 8 Zeichen gekuerzt; bitte pruefen Sie die Namen.";
-    ASSERT_GE(zeile.size(), 90u);
-    const std::string titel = "Weiter mit der naechsten Variablen der Datei";
-    int text_breite = 0, zeilen_breite = 0, box_breite = 0, titel_breite = 0;
-    danach([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        ASSERT_NE(text, nullptr);
-        text_breite = text->width();
-        zeilen_breite = text->fontMetrics().horizontalAdvance(QString::fromStdString(zeile));
-        box_breite = box->width();
-        titel_breite = box->fontMetrics().horizontalAdvance(QString::fromStdString(titel));
-        box->done(QMessageBox::Ok);
-    });
-    meldungs_box(r, zeile + "\nZweite Zeile.", titel, MB_OK);
-    EXPECT_GE(text_breite, zeilen_breite);
-    EXPECT_GT(box_breite, titel_breite + 100);  // room for the title bar's buttons
+    QFont titel_schrift = QApplication::font();
+    titel_schrift.setBold(true);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        const QString text = QString::fromUtf8(f.text);
+        int text_breite = 0, box_breite = 0;
+        danach([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            text_breite = label->width();
+            box_breite = box->width();
+            box->done(QMessageBox::Ok);
+        });
+        meldungs_box(r, f.text, f.titel, MB_OK | MB_AUSRUFE);
+        const QFontMetrics fm(QApplication::font());
+        for (const QString& zeile : text.split('\n')) EXPECT_GE(text_breite, fm.horizontalAdvance(zeile));
+        EXPECT_GE(box_breite, QFontMetrics(titel_schrift).horizontalAdvance(QString::fromUtf8(f.titel)) + 150);
+    }
 }
