@@ -77,9 +77,11 @@ int zeilen_breite(const QLabel& text) {
 void setze_mindestbreite(QMessageBox& box) {
     if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         text->setMinimumWidth(zeilen_breite(*text));
-    if (auto* gitter = qobject_cast<QGridLayout*>(box.layout()))
-        gitter->addItem(new QSpacerItem(titel_breite(box.windowTitle(), *box.style()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                        gitter->rowCount(), 0, 1, gitter->columnCount());
+    if (auto* gitter = qobject_cast<QGridLayout*>(box.layout())) {
+        const int breite = titel_breite(box.windowTitle(), *box.style());
+        gitter->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), gitter->rowCount(), 0,
+                        1, gitter->columnCount());
+    }
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ int text_breite(const QFontMetrics& fm, const QString& text) {
 
 // The pixels a control needs for its text on one line; 0 when its text cannot clip.
 int noetige_breite(const QWidget* w) {
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->pixmap().isNull() ? text_breite(l->fontMetrics(), l->text()) : 0;
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->pixmap().isNull() ? text_breite(l->fontMetrics(), l->text()) : 0;
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) return w->sizeHint().width();
     return 0;
 }
@@ -84,7 +85,8 @@ int zeichen_breite_fuer(int durchschnitt, const std::vector<std::pair<const steu
 
 int breiteste_zeile(const QFontMetrics& fm, const QString& text) {
     int breite = 0;
-    for (const QString& zeile : text.split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        breite = std::max(breite, fm.horizontalAdvance(zeile));
     return breite;
 }
 

@@ -14,7 +14,8 @@ namespace {
 // Alt and a letter underlined in a menu of the window's menu bars (the bar and
 // the one at its right end).
 bool ist_menue_kuerzel(const QWidget* w, const QKeyEvent& k) {
-    constexpr Qt::KeyboardModifiers TASTEN = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    constexpr Qt::KeyboardModifiers TASTEN =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if ((k.modifiers() & TASTEN) != Qt::AltModifier || !w) return false;
     const QKeySequence taste(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(k.key())));
     for (const QMenuBar* leiste : w->window()->findChildren<QMenuBar*>())

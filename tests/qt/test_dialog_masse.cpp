@@ -37,18 +37,12 @@ std::vector<vorlage_von> alle_vorlagen() {
     return alle;
 }
 
-int breiteste_zeile(const QFontMetrics& fm, const QString& text) {
-    int breite = 0;
-    for (const QString& zeile : text.split(QLatin1Char('\n'))) breite = std::max(breite, fm.horizontalAdvance(zeile));
-    return breite;
-}
-
 // A label shows its text whole: every line fits its width, and its wrapped
 // height (should Qt wrap it after all) fits its height.
 void pruefe_beschriftung(const QLabel* l, const QWidget* dialog, const std::string& wo) {
     const QString text = l->text();
     SCOPED_TRACE(wo + " \"" + text.toStdString() + "\"");
-    EXPECT_LE(breiteste_zeile(l->fontMetrics(), text), l->width());
+    EXPECT_LE(qt::breiteste_zeile(l->fontMetrics(), text), l->width());
     EXPECT_LE(l->sizeHint().width(), l->width());
     EXPECT_LE(l->sizeHint().height(), l->height());
     if (l->wordWrap()) {
@@ -61,7 +55,8 @@ void pruefe_beschriftung(const QLabel* l, const QWidget* dialog, const std::stri
 
 TEST_F(QtTest, KeinStatischerTextIstBreiterAlsSeinElement) {
     const auto alle = alle_vorlagen();
-    const auto von_zebosps = std::count_if(alle.begin(), alle.end(), [](const auto& a) { return a.programm == "zebosps"; });
+    const auto von_zebosps =
+        std::count_if(alle.begin(), alle.end(), [](const auto& a) { return a.programm == "zebosps"; });
     ASSERT_EQ(von_zebosps, 5);  // 100, 200, 300, 400, 900
     ASSERT_GE(alle.size() - von_zebosps, 12u);
     for (const auto& [programm, v] : alle) {
