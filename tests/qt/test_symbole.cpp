@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "converter/fenster/ids_zebosps.h"
@@ -37,6 +38,7 @@ struct programm_fall {
     std::function<const bild*(int)> quelle;
     int symbol_id;
 };
+void PrintTo(const programm_fall& f, std::ostream* aus) { *aus << f.name; }
 
 }  // namespace
 
