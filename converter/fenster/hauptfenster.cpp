@@ -98,7 +98,7 @@ lresult hauptfenster_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp) {
 }
 
 hwnd starte_hauptfenster() {
-    registriere_klasse({"CMDLG", hauptfenster_prozedur, KS_NEU_ZEICHNEN, 0, fenster_art::rahmen, 0, 0});
+    registriere_klasse({"CMDLG", hauptfenster_prozedur, KS_NEU_ZEICHNEN, 0, fenster_art::rahmen, IDB_SYMBOL, 0});
     zebosps_zustand& z = zustand();
     z = zebosps_zustand{};
     const rechteck standard{STANDARD_POS, STANDARD_POS, STANDARD_POS, STANDARD_POS};

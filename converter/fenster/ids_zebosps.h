@@ -10,6 +10,9 @@ inline constexpr int IDM_BEENDEN = 30;
 inline constexpr int IDM_HILFE = 40;
 inline constexpr int IDM_INFO = 50;
 
+// Bitmaps
+inline constexpr int IDB_SYMBOL = 14;  // the window icon
+
 // Dialogs
 inline constexpr int IDD_SPSS = 100;
 inline constexpr int IDD_INFO = 200;

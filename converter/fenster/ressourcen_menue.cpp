@@ -1,4 +1,4 @@
-// The menu "HauptMenu" of the converter window.
+// The menu "HauptMenu" of the converter window; its help menu sits at the right end.
 #include "converter/fenster/ids_zebosps.h"
 #include "converter/fenster/ressourcen.h"
 
@@ -19,7 +19,8 @@ const plattform::menue_vorlage& hauptmenue() {
                               {"&Beenden", IDM_BEENDEN, {}, false},
                           },
                           false},
-            menue_eintrag{"&Hilfe",
+            // "\a": at the right end of the menu bar.
+            menue_eintrag{"\a&Hilfe",
                           0,
                           {
                               {"&Hilfe", IDM_HILFE, {}, false},

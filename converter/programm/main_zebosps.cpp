@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "converter/fenster/hauptfenster.h"
+#include "converter/fenster/ressourcen.h"
 #include "converter/kommandozeile/stapel.h"
 #include "plattform/qt/qt_start.h"
 
@@ -13,5 +14,8 @@ int main(int argc, char** argv) {
     if (argc > 1)
         return zebo::zebosps::zebosps_kommandozeile(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                                                     std::cerr);
-    return plattform::qt::fuehre_mit_qt_aus(argc, argv, [] { return zebo::zebosps::zebosps_fenster_programm(); });
+    return plattform::qt::fuehre_mit_qt_aus(argc, argv, [] {
+        plattform::qt::setze_bitmap_quelle([](int id) { return zebo::zebosps::bitmap(id); });
+        return zebo::zebosps::zebosps_fenster_programm();
+    });
 }

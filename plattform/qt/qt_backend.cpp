@@ -154,10 +154,25 @@ void QtBackend::nach_erzeugen(hwnd h, unsigned stil) {
     melde_groesse(h);
 }
 
+// The class's icon; a window of a class without one shows its frame's, and
+// the first frame's icon becomes the program's (dialogs and boxes show it),
+// so that no window shows the toolkit's logo.
+QIcon QtBackend::symbol_fuer(const fenster_daten& rec) {
+    QIcon symbol = symbol_aus_bitmap(rec.icon);
+    if (symbol.isNull())
+        if (QWidget* rahmen = widget(rahmen_von(rec.besitzer))) symbol = rahmen->windowIcon();
+    if (!symbol.isNull() && !programm_symbol_gesetzt_) {
+        QApplication::setWindowIcon(symbol);
+        programm_symbol_gesetzt_ = true;
+    }
+    return symbol;
+}
+
 bool QtBackend::baue_rahmen(fenster_daten& rec, eintrag& e) {
     const hwnd h = rec.handle;
     auto* f = new haupt_fenster(h, true, rec.stil, rec.klassen_stil, nullptr);
     f->setWindowTitle(qs(rec.titel));
+    f->setWindowIcon(symbol_fuer(rec));
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         QRect r = s->availableGeometry();
         f->setGeometry(standard_lage(rec.lage) ? QRect(r.topLeft() + QPoint(40, 40), r.size() * 3 / 4)
@@ -178,6 +193,7 @@ bool QtBackend::baue_kind(fenster_daten& rec, eintrag& e) {
     const hwnd h = rec.handle;
     auto* k = new kind_fenster(h, rec.stil, rec.klassen_stil);
     k->setWindowTitle(qs(rec.titel));
+    k->setWindowIcon(symbol_fuer(rec));
     f->bereich()->addSubWindow(k);
     k->hide();  // until its procedure has seen N_ERZEUGEN
     if (standard_groesse(rec.lage)) {
@@ -197,6 +213,7 @@ bool QtBackend::baue_eigenstaendig(fenster_daten& rec, eintrag& e) {
     const hwnd h = rec.handle;
     auto* f = new haupt_fenster(h, false, rec.stil, rec.klassen_stil, eltern_fuer(rec.besitzer));
     f->setWindowTitle(qs(rec.titel));
+    f->setWindowIcon(symbol_fuer(rec));
     if (!standard_groesse(rec.lage)) f->setGeometry(qt_rechteck(rec.lage));
     else f->resize(640, 480);
     f->bei_groesse = [this, h] { melde_groesse(h); };
@@ -332,6 +349,12 @@ void QtBackend::zeige(hwnd h, zeige_modus m) {
         case ZM_WIEDERHERSTELLEN: w->showNormal(); break;
         case ZM_MINIMIERT: w->showMinimized(); break;
         case ZM_MAXIMIERT: w->showMaximized(); break;
+    }
+    // A top-level window that is shown takes the keyboard, as on the classic
+    // platform: else the user's first Alt and letter would go nowhere.
+    if (m != ZM_VERSTECKEN && m != ZM_MINIMIERT && w->isWindow()) {
+        w->raise();
+        w->activateWindow();
     }
     melde_groesse(h);
 }
@@ -541,8 +564,7 @@ void QtBackend::dlg_zeigen(hwnd dlg, int id, bool an) {
     if (QWidget* w = d ? d->element(id) : nullptr) w->setVisible(an);
 }
 void QtBackend::dlg_fokus(hwnd dlg, int id) {
-    auto* d = dialog(dlg);
-    if (QWidget* w = d ? d->element(id) : nullptr) w->setFocus();
+    if (auto* d = dialog(dlg)) d->fokus(id);
 }
 void QtBackend::dlg_liste_leeren(hwnd dlg, int id) {
     if (auto* d = dialog(dlg)) d->liste_leeren(id);

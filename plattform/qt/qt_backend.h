@@ -1,6 +1,7 @@
 // The Qt backend: the native side of the platform on Qt 6 Widgets.
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -153,6 +154,7 @@ private:
     QWidget* eltern_fuer(hwnd besitzer) const;
     QPoint mdi_ursprung(hwnd rahmen);
 
+    QIcon symbol_fuer(const fenster_daten& rec);
     bool baue_rahmen(fenster_daten& rec, eintrag& e);
     bool baue_kind(fenster_daten& rec, eintrag& e);
     bool baue_eigenstaendig(fenster_daten& rec, eintrag& e);
@@ -175,6 +177,7 @@ private:
     bool wecker_geplant_ = false;
     bool ende_wieder_gepostet_ = false;
     bool warte_cursor_an_ = false;
+    bool programm_symbol_gesetzt_ = false;  // the first frame's icon became the program's
 };
 
 }  // namespace plattform::qt

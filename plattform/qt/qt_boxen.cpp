@@ -1,6 +1,16 @@
 #include "plattform/qt/qt_boxen.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
+
+#include <algorithm>
+
+#include "plattform/qt/qt_dialog.h"
 
 namespace plattform::qt {
 namespace {
@@ -47,6 +57,33 @@ int antwort(int knopf) {
     }
 }
 
+// The widest line, as far as it may go: lines of up to about 90 characters stay
+// whole, longer ones wrap. QMessageBox never grows beyond a limit of its own
+// (the screen's width when small, else 480 pixels less, at most 1000); past
+// it, it would squeeze the text, so the icon and margins stay below it.
+int zeilen_breite(const QLabel& text) {
+    const QFontMetrics fm = text.fontMetrics();
+    const int breite = breiteste_zeile(fm, text.text());
+    int grenze = 120 * fm.averageCharWidth();
+    if (const QScreen* s = text.screen()) {
+        const int schirm = s->availableGeometry().width();
+        grenze = std::min(grenze, (schirm <= 1024 ? schirm : std::min(schirm - 480, 1000)) - 100);
+    }
+    return std::min(breite + 2, grenze);
+}
+
+// QMessageBox makes itself narrow and wraps at any space; its lines should
+// stay whole and its title readable.
+void setze_mindestbreite(QMessageBox& box) {
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setMinimumWidth(zeilen_breite(*text));
+    if (auto* gitter = qobject_cast<QGridLayout*>(box.layout())) {
+        const int breite = titel_breite(box.windowTitle(), *box.style());
+        gitter->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), gitter->rowCount(), 0,
+                        1, gitter->columnCount());
+    }
+}
+
 }  // namespace
 
 void setze_box_antwort_hook(box_antwort_hook h) { hook() = std::move(h); }
@@ -59,6 +96,9 @@ int zeige_box(QWidget* eltern, hwnd besitzer, const std::string& text, const std
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(escape_knopf(art));
     box.setWindowModality(Qt::ApplicationModal);
+    setze_mindestbreite(box);
+    box.show();
+    nimm_fokus(box, box.defaultButton());
     return antwort(box.exec());
 }
 

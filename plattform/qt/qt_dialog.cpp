@@ -1,6 +1,7 @@
 #include "plattform/qt/qt_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -13,7 +14,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QSlider>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "plattform/qt/qt_inhalt.h"
 
@@ -47,9 +55,70 @@ struct einheiten {
     }
 };
 
+// The widest line of a text at a font, with a pixel to spare for rounding.
+int text_breite(const QFontMetrics& fm, const QString& text) {
+    const int breite = breiteste_zeile(fm, text);
+    return breite > 0 ? breite + 2 : 0;
+}
+
+// The pixels a control needs for its text on one line; 0 when its text cannot clip.
+int noetige_breite(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->pixmap().isNull() ? text_breite(l->fontMetrics(), l->text()) : 0;
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) return w->sizeHint().width();
+    return 0;
+}
+
+// Templates were measured for a font narrower than many of today's: the
+// character width grows until every text fits its control on one line, so
+// that the layout keeps its proportions and nothing clips.
+int zeichen_breite_fuer(int durchschnitt, const std::vector<std::pair<const steuerelement*, QWidget*>>& teile) {
+    int breite = durchschnitt;
+    for (const auto& [s, w] : teile) {
+        const int noetig = noetige_breite(w);
+        if (s->b > 0 && noetig > 0) breite = std::max(breite, (noetig * 4 + s->b - 1) / s->b);
+    }
+    return breite;
+}
+
 }  // namespace
 
+int breiteste_zeile(const QFontMetrics& fm, const QString& text) {
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        breite = std::max(breite, fm.horizontalAdvance(zeile));
+    return breite;
+}
+
+void nimm_fokus(QWidget& fenster, QWidget* ziel) {
+    auto nimm = [f = QPointer<QWidget>(&fenster), z = QPointer<QWidget>(ziel)] {
+        if (!f || !f->isVisible()) return;
+        f->raise();
+        f->activateWindow();
+        if (z) z->setFocus(Qt::ActiveWindowFocusReason);
+    };
+    nimm();
+    // Once more from the dialog's own loop: an activation of the window that
+    // opened it may still be on its way and would take the keyboard back.
+    QTimer::singleShot(0, &fenster, nimm);
+}
+
 void setze_bitmap_quelle(std::function<const bild*(int)> quelle) { bitmap_quelle() = std::move(quelle); }
+
+// The title font is the window manager's and not known here: a bold
+// application font is allowed for, and room for the title bar's symbol and
+// three buttons (about 150 pixels on the common window managers).
+int titel_breite(const QString& titel, const QStyle& stil) {
+    QFont f = QApplication::font();
+    f.setBold(true);
+    const int knoepfe = std::max(160, 5 * stil.pixelMetric(QStyle::PM_TitleBarHeight));
+    return QFontMetrics(f).horizontalAdvance(titel) + knoepfe;
+}
+
+QIcon symbol_aus_bitmap(int bitmap_id) {
+    const bild* b = bitmap_id != 0 && bitmap_quelle() ? bitmap_quelle()(bitmap_id) : nullptr;
+    return b ? QIcon(als_pixmap(*b)) : QIcon();
+}
 
 vorlagen_dialog::vorlagen_dialog(hwnd dlg, const dialog_vorlage& v, dialog_prozedur p, QWidget* eltern)
     : QDialog(eltern), dlg_(dlg), prozedur_(std::move(p)) {
@@ -64,16 +133,30 @@ vorlagen_dialog::vorlagen_dialog(hwnd dlg, const dialog_vorlage& v, dialog_proze
 }
 
 void vorlagen_dialog::baue(const dialog_vorlage& v) {
-    QFontMetrics fm(font());
-    const einheiten du{std::max(fm.averageCharWidth(), 1), std::max(fm.height(), 1)};
-    setFixedSize(du.rechteck(0, 0, v.b, v.h).size());
+    std::vector<std::pair<const steuerelement*, QWidget*>> teile;
     QButtonGroup* gruppe = nullptr;
     for (const auto& s : v.elemente) {
         QWidget* w = baue_element(s, gruppe);
-        w->setGeometry(du.rechteck(s.x, s.y, s.b, s.h));
+        teile.emplace_back(&s, w);
         if (s.art == steuer_art::gruppe) w->lower();  // the frame stays behind its controls
         if (s.id != -1 && !elemente_.count(s.id)) elemente_[s.id] = w;
     }
+    QFontMetrics fm(font());
+    const einheiten du{zeichen_breite_fuer(std::max(fm.averageCharWidth(), 1), teile), std::max(fm.height(), 1)};
+    const QSize groesse = du.rechteck(0, 0, v.b, v.h).size();
+    setFixedSize(std::max(groesse.width(), titel_breite(windowTitle(), *style())), groesse.height());
+    for (const auto& [s, w] : teile) w->setGeometry(du.rechteck(s->x, s->y, s->b, s->h));
+}
+
+// A text set at run time may be longer than the template foresaw: its
+// control, and the dialog with it, grow to show it whole.
+void vorlagen_dialog::passe_an(QWidget* w) {
+    const int breite = std::max(noetige_breite(w), w->width());
+    const int hoehe = qobject_cast<QLabel*>(w) ? std::max(w->sizeHint().height(), w->height()) : w->height();
+    if (breite == w->width() && hoehe == w->height()) return;
+    w->resize(breite, hoehe);
+    const int rand = w->x();  // the same margin on the right as on the left
+    setFixedSize(std::max(width(), w->x() + breite + rand), std::max(height(), w->y() + hoehe + rand));
 }
 
 QWidget* vorlagen_dialog::baue_element(const steuerelement& s, QButtonGroup*& gruppe) {
@@ -154,10 +237,33 @@ QWidget* vorlagen_dialog::baue_element(const steuerelement& s, QButtonGroup*& gr
         }
         case steuer_art::statisch: break;
     }
+    // No wrapping: the control is sized to its text, and a wrapped line would fall below it.
     auto* l = new QLabel(qs(s.text), this);
-    l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
+}
+
+void vorlagen_dialog::fokus(int id) {
+    fokus_id_ = id;
+    if (QWidget* w = element(id); w && isVisible()) w->setFocus(Qt::OtherFocusReason);
+}
+
+// As the classic dialog manager does: the program's choice, else the first
+// edit field; Enter triggers the default button from either.
+QWidget* vorlagen_dialog::erstes_ziel() const {
+    if (QWidget* w = element(fokus_id_)) return w;
+    QPushButton* standard = nullptr;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isEnabled() || w->isHidden()) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w)) return w;
+        if (auto* k = qobject_cast<QPushButton*>(w); k && k->isDefault() && !standard) standard = k;
+    }
+    return standard;
+}
+
+void vorlagen_dialog::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    nimm_fokus(*this, erstes_ziel());
 }
 
 void vorlagen_dialog::melde(int id, int benachrichtigung) {
@@ -203,6 +309,7 @@ void vorlagen_dialog::setze_text(int id, const std::string& text) {
     else if (auto* k = qobject_cast<QAbstractButton*>(w)) k->setText(qs(text));
     else if (auto* c = qobject_cast<QComboBox*>(w)) c->setEditText(qs(text));
     else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(qs(text));
+    if (w) passe_an(w);
 }
 
 std::string vorlagen_dialog::text(int id) const {

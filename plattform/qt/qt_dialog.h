@@ -6,6 +6,9 @@
 
 #include <QButtonGroup>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QStyle>
 
 #include <functional>
 #include <map>
@@ -15,6 +18,20 @@
 #include "plattform/qt/qt_start.h"
 
 namespace plattform::qt {
+
+// A dialog or box that opens takes the keyboard: its window raised and
+// active, the focus on `ziel` (when given). Without it the user's Enter may
+// go nowhere after another window was closed.
+void nimm_fokus(QWidget& fenster, QWidget* ziel);
+
+// The advance of a text's widest line.
+int breiteste_zeile(const QFontMetrics& fm, const QString& text);
+
+// The width a window needs for its title not to be elided by the window manager.
+int titel_breite(const QString& titel, const QStyle& stil);
+
+// A window icon from the program's bitmaps (set with setze_bitmap_quelle); null when there is none.
+QIcon symbol_aus_bitmap(int bitmap_id);
 
 class vorlagen_dialog : public QDialog {
     Q_OBJECT
@@ -38,6 +55,11 @@ public:
     void liste_waehle(int id, int index);
     void schieber(int id, int min, int max, int pos);
     int schieber_pos(int id) const;
+    // The control that gets the focus when the dialog opens (or now, when it is open).
+    void fokus(int id);
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 public Q_SLOTS:
     void accept() override;
@@ -46,6 +68,8 @@ public Q_SLOTS:
 private:
     void baue(const dialog_vorlage& v);
     QWidget* baue_element(const steuerelement& s, QButtonGroup*& gruppe);
+    void passe_an(QWidget* w);
+    QWidget* erstes_ziel() const;
     void melde(int id, int benachrichtigung);
     bool frage_prozedur(int id);
 
@@ -56,6 +80,7 @@ private:
     bool beendet_ = false;
     int code_ = ID_ABBRECHEN;
     bool programmatisch_ = false;  // list changes by the program notify nobody
+    int fokus_id_ = -1;            // chosen by the program; else the first edit field or the default button
 };
 
 }  // namespace plattform::qt

@@ -105,7 +105,7 @@ void haupt_fenster::setze_statustext(const std::string& text) {
 }
 
 bool haupt_fenster::event(QEvent* e) {
-    if (fange_tasten(e, [this](QKeyEvent& k) { keyPressEvent(&k); })) return true;
+    if (fange_tasten(this, e, [this](QKeyEvent& k) { keyPressEvent(&k); })) return true;
     return QMainWindow::event(e);
 }
 

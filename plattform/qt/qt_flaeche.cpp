@@ -2,14 +2,33 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 
 #include "plattform/qt/qt_eingabe.h"
 
 namespace plattform::qt {
 
-bool fange_tasten(QEvent* e, const std::function<void(QKeyEvent&)>& druecke) {
+namespace {
+
+// Alt and a letter underlined in a menu of the window's menu bars (the bar and
+// the one at its right end).
+bool ist_menue_kuerzel(const QWidget* w, const QKeyEvent& k) {
+    constexpr Qt::KeyboardModifiers TASTEN =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((k.modifiers() & TASTEN) != Qt::AltModifier || !w) return false;
+    const QKeySequence taste(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(k.key())));
+    for (const QMenuBar* leiste : w->window()->findChildren<QMenuBar*>())
+        for (const QAction* a : leiste->actions())
+            if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == taste) return true;
+    return false;
+}
+
+}  // namespace
+
+bool fange_tasten(QWidget* w, QEvent* e, const std::function<void(QKeyEvent&)>& druecke) {
     if (e->type() == QEvent::ShortcutOverride) {
+        if (ist_menue_kuerzel(w, *static_cast<QKeyEvent*>(e))) return false;  // the menu bar's shortcut takes it
         e->accept();  // deliver it as a key press: the core translates accelerators
         return true;
     }
@@ -31,7 +50,7 @@ flaeche::flaeche(hwnd h, unsigned klassen_stil, QWidget* eltern)
 }
 
 bool flaeche::event(QEvent* e) {
-    if (fange_tasten(e, [this](QKeyEvent& k) { keyPressEvent(&k); })) return true;
+    if (fange_tasten(this, e, [this](QKeyEvent& k) { keyPressEvent(&k); })) return true;
     return QWidget::event(e);
 }
 

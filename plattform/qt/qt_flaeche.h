@@ -55,8 +55,9 @@ private:
     QTimer blinker_;
 };
 
-// Keys that Qt would use for its own purposes (focus chain, menu mnemonics,
-// shortcuts) go to the window instead. Returns true when `e` was handled.
-bool fange_tasten(QEvent* e, const std::function<void(QKeyEvent&)>& druecke);
+// Keys that Qt would use for its own purposes (focus chain, shortcuts) go to
+// the window instead; only Alt with a letter the menu bar of `w`'s window
+// underlines opens that menu. Returns true when `e` was handled.
+bool fange_tasten(QWidget* w, QEvent* e, const std::function<void(QKeyEvent&)>& druecke);
 
 }  // namespace plattform::qt

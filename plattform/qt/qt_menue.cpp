@@ -4,15 +4,30 @@
 
 namespace plattform::qt {
 
+// A popup whose text starts with "\a" sits at the right end of the bar, as
+// classic menu templates mark the help menu: Qt has no right-aligned item, so
+// it goes to a bar of its own in the corner, where Alt and its letter still open it.
 void menue_befehle::baue(QMenuBar* leiste, const menue_vorlage& m) {
     leiste->clear();
     for (auto& alt : menues_)
         if (alt) alt->deleteLater();
     menues_.clear();
     aktionen_.clear();
+    if (QWidget* ecke = leiste->cornerWidget(Qt::TopRightCorner)) {
+        leiste->setCornerWidget(nullptr, Qt::TopRightCorner);
+        ecke->deleteLater();
+    }
+    QMenuBar* rechts = nullptr;
     for (const auto& popup : m.eintraege) {
-        auto* menue = new QMenu(QString::fromUtf8(popup.text.c_str()), leiste);
-        leiste->addMenu(menue);
+        const bool am_ende = !popup.text.empty() && popup.text.front() == '\a';
+        if (am_ende && !rechts) {
+            rechts = new QMenuBar(leiste);
+            rechts->setNativeMenuBar(false);
+            leiste->setCornerWidget(rechts, Qt::TopRightCorner);
+        }
+        QMenuBar* ziel = am_ende ? rechts : leiste;
+        auto* menue = new QMenu(QString::fromUtf8(popup.text.c_str() + (am_ende ? 1 : 0)), ziel);
+        ziel->addMenu(menue);
         menues_.emplace_back(menue);
         // When the menu closes the status bar shows its normal text again.
         connect(menue, &QMenu::aboutToHide, this, [this] {

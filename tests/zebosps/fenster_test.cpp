@@ -30,7 +30,7 @@ TEST_F(ZebospsTest, StartShowsTheWindowMaximisedWithItsMenuAndLine) {
     EXPECT_EQ(plattform::klasse_von(h), "CMDLG");
     EXPECT_TRUE(plattform::ist_maximiert(h));
     EXPECT_EQ(menue_texte(), (std::vector<std::string>{"&Ausführen", "S&PSS nach ZEBO=1", "E&xcel nach ZEBO=20", "-",
-                                                       "&Beenden=30", "&Hilfe", "&Hilfe=40", "&Info=50"}));
+                                                       "&Beenden=30", "\a&Hilfe", "&Hilfe=40", "&Info=50"}));
     ASSERT_NE(kopflos::menue(h), nullptr);
     EXPECT_TRUE(zustand().einstellungen.eingabedatei.empty());
     kopflos::zeichnungen_leeren(h);
