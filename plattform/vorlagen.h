@@ -8,7 +8,8 @@
 namespace plattform {
 
 // A menu item or popup. A popup has `kinder` and no command; a separator has
-// neither text nor command. Texts may carry "\t" before the key hint.
+// neither text nor command. Texts may carry "\t" before the key hint; a top-level
+// menu whose text begins with "\a" stands at the right end of the menu bar.
 struct menue_eintrag {
     std::string text;
     int befehl = 0;
