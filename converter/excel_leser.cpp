@@ -73,11 +73,10 @@ struct excel_lauf {
         int i = 0;
         puffer.clear();
         zeile.beginne();
-        fuer_jedes_feld(text, [&](std::string_view roh) {
-            feld.assign(roh);
-            const feld_art art = klassifiziere(feld);
-            zaehle_feld(*tabelle.zeile(++i), feld, art);
-            zeile.fuege_an(daten_eintrag(feld, art), puffer);
+        fuer_jedes_feld(text, [&](std::string_view f) {
+            const feld_art art = klassifiziere(f, feld);
+            zaehle_feld(*tabelle.zeile(++i), f, art);
+            zeile.fuege_an(f, art, puffer);
         });
         puffer += '\n';
         daten.schreibe(puffer);
@@ -108,11 +107,27 @@ lese_ende lies_tabelle(zeilen_leser& eingabe, excel_lauf& lauf) {
 
 }  // namespace
 
-feld_art klassifiziere(std::string& feld) {
-    feld = ohne_randblanks(feld);
-    if (feld.empty()) return feld_art::fehlend;
-    std::replace(feld.begin(), feld.end(), ',', '.');
+feld_art klassifiziere(std::string_view& feld, std::string& platz) {
+    const auto anfang = feld.find_first_not_of(' ');
+    if (anfang == std::string_view::npos) {
+        feld = {};
+        return feld_art::fehlend;
+    }
+    feld = feld.substr(anfang, feld.find_last_not_of(' ') - anfang + 1);
+    if (feld.find(',') != std::string_view::npos) {
+        platz.assign(feld);
+        std::replace(platz.begin(), platz.end(), ',', '.');
+        feld = platz;
+    }
     return ist_zahl(feld) ? feld_art::zahl : feld_art::text;
+}
+
+feld_art klassifiziere(std::string& feld) {
+    std::string_view ansicht = feld;
+    std::string platz;
+    const feld_art art = klassifiziere(ansicht, platz);
+    feld = std::string(ansicht);
+    return art;
 }
 
 void zaehle_feld(variable& v, std::string_view feld, feld_art art) {
@@ -133,25 +148,58 @@ void zaehle_feld(variable& v, std::string_view feld, feld_art art) {
 }
 
 std::string daten_eintrag(std::string_view feld, feld_art art) {
-    switch (art) {
-        case feld_art::fehlend: return "KW ";
-        case feld_art::zahl: return std::string(feld) + "  ";
-        case feld_art::text: {
-            std::string wert(feld);
-            std::replace(wert.begin(), wert.end(), '\'', '^');
-            return "'" + wert + "'  ";
-        }
-    }
-    return {};
+    std::string eintrag;
+    haenge_daten_eintrag_an(feld, art, eintrag);
+    return eintrag;
 }
 
-void daten_zeile::fuege_an(std::string_view eintrag, std::string& ausgabe) {
-    laenge_ += eintrag.size();
+void haenge_daten_eintrag_an(std::string_view feld, feld_art art, std::string& ausgabe) {
+    switch (art) {
+        case feld_art::fehlend: ausgabe += "KW "; return;
+        case feld_art::zahl:
+            ausgabe += feld;
+            ausgabe += "  ";
+            return;
+        case feld_art::text: {
+            ausgabe += '\'';
+            const std::size_t anfang = ausgabe.size();
+            ausgabe += feld;
+            std::replace(ausgabe.begin() + static_cast<std::ptrdiff_t>(anfang), ausgabe.end(), '\'', '^');
+            ausgabe += "'  ";
+            return;
+        }
+    }
+}
+
+namespace {
+
+std::size_t daten_eintrag_laenge(std::string_view feld, feld_art art) {
+    switch (art) {
+        case feld_art::fehlend: return 3;
+        case feld_art::zahl: return feld.size() + 2;
+        case feld_art::text: return feld.size() + 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void daten_zeile::brich_um_vor(std::size_t eintrag_laenge, std::string& ausgabe) {
+    laenge_ += eintrag_laenge;
     if (laenge_ > max_datenspalte) {
         ausgabe += '\n';
         laenge_ = 0;
     }
+}
+
+void daten_zeile::fuege_an(std::string_view eintrag, std::string& ausgabe) {
+    brich_um_vor(eintrag.size(), ausgabe);
     ausgabe += eintrag;
+}
+
+void daten_zeile::fuege_an(std::string_view feld, feld_art art, std::string& ausgabe) {
+    brich_um_vor(daten_eintrag_laenge(feld, art), ausgabe);
+    haenge_daten_eintrag_an(feld, art, ausgabe);
 }
 
 int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {

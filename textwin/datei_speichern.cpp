@@ -160,7 +160,12 @@ private:
         const zeile z = zeile_von(id_, i);
         std::int32_t ende = z ? std::min(letztpos_von(id_, i), tabelle().zeilen_laenge - 1) : -1;
         while (ende >= 0 && z[ende] == ' ') --ende;
-        for (std::int32_t k = 0; k <= ende; ++k) puffer.push_back(z[k] == '\0' && !einzelne_null(z, k, ende) ? ' ' : z[k]);
+        const std::size_t anfang = puffer.size();
+        const auto laenge = static_cast<std::size_t>(ende + 1);
+        puffer.append(z, laenge);
+        if (laenge > 0 && std::memchr(z, '\0', laenge) != nullptr)
+            for (std::int32_t k = 0; k <= ende; ++k)
+                if (z[k] == '\0' && !einzelne_null(z, k, ende)) puffer[anfang + static_cast<std::size_t>(k)] = ' ';
         puffer += "\r\n";
     }
 
