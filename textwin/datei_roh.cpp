@@ -1,6 +1,9 @@
 // The raw reading of a text file into lines of a window: big block reads, one
 // growth of the line tables, no per-line system calls.
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -35,10 +38,21 @@ constexpr std::uint64_t je_byte_eins = 0x0101010101010101ULL;
 std::uint64_t null_bytes(std::uint64_t w) { return (w - je_byte_eins) & ~w & (je_byte_eins * 0x80); }
 
 // The number of leading bytes of p[0..n) that are no line end (and, with
-// null_endet, no zero byte): eight bytes per step, since lines are long runs.
+// null_endet, no zero byte). Lines are long runs of such bytes: they are
+// tested sixteen (SSE2) or eight bytes per step.
 template <bool null_endet>
 std::size_t gewoehnliche_bytes(const char* p, std::size_t n) {
     std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), null = _mm_setzero_si128();
+    for (; k + 16 <= n; k += 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        __m128i treffer = _mm_or_si128(_mm_cmpeq_epi8(w, lf), _mm_cmpeq_epi8(w, cr));
+        if constexpr (null_endet) treffer = _mm_or_si128(treffer, _mm_cmpeq_epi8(w, null));
+        const auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer));
+        if (maske != 0) return k + static_cast<std::size_t>(std::countr_zero(maske));
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         for (; k + 8 <= n; k += 8) {
             std::uint64_t w;
