@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "converter/ausgabe_datei.h"
 #include "converter/dateinamen.h"
@@ -18,31 +19,29 @@ constexpr const char* text_eingabe_fehlt = "EXCEL-Txt-Datei kann nicht geoeffnet
 constexpr const char* text_ziel_fehlt = "Ziel-Datendatei kann nicht geoeffnet werden";
 constexpr std::size_t max_datenspalte = 78;
 
+// Digits with at most one decimal point ("," or ".") and a sign in front.
 bool ist_zahl(std::string_view feld) {
     int punkte = 0;
     for (std::size_t i = 0; i < feld.size(); ++i) {
         const char c = feld[i];
-        if (c == '.') ++punkte;
+        if (c == '.' || c == ',') ++punkte;
         else if ((c == '+' || c == '-') && i == 0) continue;
         else if (c < '0' || c > '9') return false;
     }
     return punkte <= 1;
 }
 
-// Calls `feld` for each tab-ended field of a line (the line end counts as a tab).
-template <typename F>
-void fuer_jedes_feld(std::string_view zeile, F&& feld) {
+// The tab-ended fields of a line (the line end counts as a tab), found in one
+// pass; fields are short, so a plain loop beats a search call per field.
+void teile_in_felder(std::string_view zeile, std::vector<std::string_view>& felder) {
+    felder.clear();
     std::size_t anfang = 0;
-    for (;;) {
-        const auto tab = zeile.find('\t', anfang);
-        feld(zeile.substr(anfang, tab == std::string_view::npos ? std::string_view::npos : tab - anfang));
-        if (tab == std::string_view::npos) return;
-        anfang = tab + 1;
+    for (std::size_t k = 0; k < zeile.size(); ++k) {
+        if (zeile[k] != '\t') continue;
+        felder.push_back(zeile.substr(anfang, k - anfang));
+        anfang = k + 1;
     }
-}
-
-int anzahl_felder(std::string_view zeile) {
-    return static_cast<int>(std::count(zeile.begin(), zeile.end(), '\t')) + 1;
+    felder.push_back(zeile.substr(anfang));
 }
 
 // The conversion's state while it reads the table.
@@ -56,28 +55,29 @@ struct excel_lauf {
     std::string puffer;
     std::string feld;
     daten_zeile zeile;
+    std::vector<std::string_view> felder;  // of the current line
 
-    void namen_zeile(std::string_view text) {
+    void namen_zeile() {
         int i = 0;
         std::string ausgabe;
-        fuer_jedes_feld(text, [&](std::string_view roh) {
+        for (std::string_view roh : felder) {
             std::string name(roh);
             if (u.ansi_nach_oem) u.ansi_nach_oem(name);
             ausgabe += "\nName" + std::to_string(++i) + "=" + name + ";";
             z.v_namen_laenge += static_cast<int>(name.size());
-        });
+        }
         programm.schreibe(ausgabe);
     }
 
-    void daten_zeile_schreiben(std::string_view text) {
+    void daten_zeile_schreiben() {
         int i = 0;
         puffer.clear();
         zeile.beginne();
-        fuer_jedes_feld(text, [&](std::string_view f) {
+        for (std::string_view f : felder) {
             const feld_art art = klassifiziere(f, feld);
             zaehle_feld(*tabelle.zeile(++i), f, art);
             zeile.fuege_an(f, art, puffer);
-        });
+        }
         puffer += '\n';
         daten.schreibe(puffer);
     }
@@ -90,17 +90,18 @@ lese_ende lies_tabelle(zeilen_leser& eingabe, excel_lauf& lauf) {
     bool erste = true;
     while (eingabe.naechste(text)) {
         if (eingabe.binaer()) return lese_ende::unlesbar;
-        const int felder = anzahl_felder(text);
+        teile_in_felder(text, lauf.felder);
+        const auto felder = static_cast<int>(lauf.felder.size());
         if (felder > lauf.e.variablenzahl) return lese_ende::zu_viele;
         if (erste) {
             lauf.z.n = felder;
             erste = false;
             if (lauf.e.namensquelle == 1) {
-                lauf.namen_zeile(text);
+                lauf.namen_zeile();
                 continue;
             }
         }
-        lauf.daten_zeile_schreiben(text);
+        lauf.daten_zeile_schreiben();
     }
     return eingabe.fehler() ? lese_ende::unlesbar : lese_ende::fertig;
 }
@@ -108,18 +109,18 @@ lese_ende lies_tabelle(zeilen_leser& eingabe, excel_lauf& lauf) {
 }  // namespace
 
 feld_art klassifiziere(std::string_view& feld, std::string& platz) {
-    const auto anfang = feld.find_first_not_of(' ');
-    if (anfang == std::string_view::npos) {
-        feld = {};
-        return feld_art::fehlend;
-    }
-    feld = feld.substr(anfang, feld.find_last_not_of(' ') - anfang + 1);
+    std::size_t anfang = 0, ende = feld.size();
+    while (anfang < ende && feld[anfang] == ' ') ++anfang;
+    while (ende > anfang && feld[ende - 1] == ' ') --ende;
+    feld = feld.substr(anfang, ende - anfang);
+    if (feld.empty()) return feld_art::fehlend;
+    const bool zahl = ist_zahl(feld);
     if (feld.find(',') != std::string_view::npos) {
         platz.assign(feld);
         std::replace(platz.begin(), platz.end(), ',', '.');
         feld = platz;
     }
-    return ist_zahl(feld) ? feld_art::zahl : feld_art::text;
+    return zahl ? feld_art::zahl : feld_art::text;
 }
 
 feld_art klassifiziere(std::string& feld) {
@@ -222,7 +223,7 @@ int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {
     programm.schreibe(mitteilung_kasten(e.programmdatei));
 
     if (u.sanduhr) u.sanduhr(true);
-    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, {}, {}, {}};
+    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, {}, {}, {}, {}};
     const lese_ende ende = lies_tabelle(eingabe, lauf);
     if (u.sanduhr) u.sanduhr(false);
     const bool daten_ok = daten.schliesse();
