@@ -70,11 +70,13 @@ bool gehoert_nachbar(const std::vector<zeile>& tab, std::int64_t i, zeile p) {
     return (i > 0 && tab[i - 1] == p) || (i + 1 < n && tab[i + 1] == p);
 }
 
-// The block that holds line z, or nullptr for a line of its own.
-const zeilen_vorrat* vorrat_von(const WindowSlot& s, const char* z) {
-    for (const zeilen_vorrat& v : s.vorraete)
-        if (z >= v.anfang && z < v.anfang + v.groesse) return &v;
-    return nullptr;
+// The block that holds line z, or end() for a line of its own.
+std::vector<zeilen_vorrat>::iterator vorrat_von(WindowSlot& s, const char* z) {
+    const auto a = reinterpret_cast<std::uintptr_t>(z);
+    return std::find_if(s.vorraete.begin(), s.vorraete.end(), [a](const zeilen_vorrat& v) {
+        const auto anfang = reinterpret_cast<std::uintptr_t>(v.anfang);
+        return a >= anfang && a - anfang < v.groesse;
+    });
 }
 
 // A load grows the table by many lines at once: their buffers come from one
@@ -119,6 +121,7 @@ zeile neue_zeile(WindowSlot& s) {
         if (v.groesse - v.vergeben >= laenge) {
             zeile z = v.anfang + v.vergeben;
             v.vergeben += laenge;
+            ++v.lebend;
             return z;
         }
     }
@@ -126,7 +129,17 @@ zeile neue_zeile(WindowSlot& s) {
 }
 
 void gib_zeile_frei(WindowSlot& s, zeile z) {
-    if (z != nullptr && vorrat_von(s, z) == nullptr) delete[] z;
+    if (z == nullptr) return;
+    const auto v = vorrat_von(s, z);
+    if (v == s.vorraete.end()) {
+        delete[] z;
+        return;
+    }
+    // Removing the loaded lines again (or loading anew) gives the block back.
+    if (--v->lebend == 0) {
+        std::free(v->anfang);
+        s.vorraete.erase(v);
+    }
 }
 
 void leere_slot(WindowSlot& s) {

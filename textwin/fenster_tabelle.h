@@ -23,11 +23,13 @@ constexpr std::int64_t max_zeilen_index = 2147483647;
 using zeile = char*;
 
 // A block of zero-filled lines taken at one growth of a line table during a
-// load; its lines are handed out in turn and freed together with the block.
+// load; its lines are handed out in turn, and the block is freed when the last
+// of them is freed (or with the window's lines).
 struct zeilen_vorrat {
     char* anfang = nullptr;
     std::size_t groesse = 0;     // bytes
     std::size_t vergeben = 0;    // bytes handed out as lines
+    std::size_t lebend = 0;      // lines handed out and not yet freed
 };
 
 // The view values of a window: held in its slot, and for the active window
