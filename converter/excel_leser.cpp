@@ -7,6 +7,7 @@
 
 #include "converter/ausgabe_datei.h"
 #include "converter/dateinamen.h"
+#include "converter/fortschritts_melder.h"
 #include "converter/konvertierung.h"
 #include "converter/namen.h"
 #include "converter/programm_schreiber.h"
@@ -88,7 +89,9 @@ enum class lese_ende { fertig, zu_viele, unlesbar };
 lese_ende lies_tabelle(zeilen_leser& eingabe, excel_lauf& lauf) {
     std::string text;
     bool erste = true;
+    fortschritts_melder fortschritt(lauf.u.fortschritt, eingabe.groesse());
     while (eingabe.naechste(text)) {
+        fortschritt.melde(eingabe.gelesen());
         if (eingabe.binaer()) return lese_ende::unlesbar;
         teile_in_felder(text, lauf.felder);
         const auto felder = static_cast<int>(lauf.felder.size());

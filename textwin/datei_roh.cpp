@@ -1,5 +1,6 @@
 // The raw reading of a text file into lines of a window: big block reads, one
 // growth of the line tables, no per-line system calls.
+#include <sys/stat.h>
 #include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "dienste/fortschritt.h"
 #include "dienste/meldungen.h"
 #include "textwin/datei_intern.h"
 #include "textwin/tabelle_intern.h"
@@ -20,6 +22,7 @@ namespace zebo::datei_intern {
 namespace {
 
 constexpr std::size_t block_groesse = 1 << 20;
+constexpr std::int64_t fortschritts_schritt = 4 << 20;
 const std::string marker_zeile = "@@@@@";
 
 // Reads the next block; -1 on a read error, 0 at the end.
@@ -68,8 +71,8 @@ std::size_t gewoehnliche_bytes(const char* p, std::size_t n) {
 
 // Counts the lines the file will give (the same splitting rules as the
 // reading), so that the line tables grow once. -1 on a read error.
-std::int64_t zaehle_zeilen(int fd, std::int32_t l, std::vector<char>& puffer) {
-    std::int64_t zeilen = 0, laenge = 0;
+std::int64_t zaehle_zeilen(int fd, std::int32_t l, std::vector<char>& puffer, fortschritt& anzeige) {
+    std::int64_t zeilen = 0, laenge = 0, gelesen = 0;
     bool cr_zuvor = false, offen = false;
     auto zeile_zu = [&] {
         // A line of n > L characters gives ceil(n / L) pieces and a marker after each full one.
@@ -81,6 +84,7 @@ std::int64_t zaehle_zeilen(int fd, std::int32_t l, std::vector<char>& puffer) {
         const ssize_t n = lies_block(fd, puffer);
         if (n < 0) return -1;
         if (n == 0) break;
+        anzeige.melde(gelesen += n);
         const char* p = puffer.data();
         const auto ende = static_cast<std::size_t>(n);
         for (std::size_t k = 0; k < ende;) {
@@ -205,16 +209,22 @@ roh_ergebnis lies_roh(int id, int fd) {
     std::vector<char> puffer(block_groesse);
     leser lesen(id);
     lesen.setze_erste_zeile();
-    const std::int64_t zahl = zaehle_zeilen(fd, t.zeilen_laenge, puffer);
+    // Progress over both passes: counting, then reading.
+    struct stat st {};
+    const std::int64_t groesse = ::fstat(fd, &st) == 0 ? st.st_size : 0;
+    fortschritt anzeige(2 * groesse, fortschritts_schritt);
+    const std::int64_t zahl = zaehle_zeilen(fd, t.zeilen_laenge, puffer, anzeige);
     if (zahl < 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
         lesen.melde_lesefehler();
         return lesen.ende();
     }
     t.wachstums_faktor = zahl / zeilen_block + 1;
+    std::int64_t gelesen = groesse;
     for (;;) {
         const ssize_t n = lies_block(fd, puffer);
         if (n < 0) lesen.melde_lesefehler();
         if (n <= 0 || !lesen.nimm(puffer.data(), static_cast<std::size_t>(n))) break;
+        anzeige.melde(gelesen += n);
     }
     t.wachstums_faktor = 1;
     return lesen.ende();
