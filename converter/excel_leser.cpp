@@ -20,16 +20,28 @@ constexpr const char* text_eingabe_fehlt = "EXCEL-Txt-Datei kann nicht geoeffnet
 constexpr const char* text_ziel_fehlt = "Ziel-Datendatei kann nicht geoeffnet werden";
 constexpr std::size_t max_datenspalte = 78;
 
-// Digits with at most one decimal point ("," or ".") and a sign in front.
-bool ist_zahl(std::string_view feld) {
+// What one scan of a trimmed field finds: whether it is a number (digits with
+// at most one decimal point "," or "." and a sign in front) and whether it
+// holds a "," (which then needs the copy with ".").
+struct feld_befund {
+    bool zahl = true;
+    bool komma = false;
+};
+
+feld_befund pruefe_feld(std::string_view feld) {
+    feld_befund b;
     int punkte = 0;
     for (std::size_t i = 0; i < feld.size(); ++i) {
         const char c = feld[i];
-        if (c == '.' || c == ',') ++punkte;
-        else if ((c == '+' || c == '-') && i == 0) continue;
-        else if (c < '0' || c > '9') return false;
+        if (c == '.' || c == ',') {
+            ++punkte;
+            b.komma = b.komma || c == ',';
+        } else if ((c < '0' || c > '9') && !((c == '+' || c == '-') && i == 0)) {
+            b.zahl = false;
+        }
     }
-    return punkte <= 1;
+    b.zahl = b.zahl && punkte <= 1;
+    return b;
 }
 
 // The tab-ended fields of a line (the line end counts as a tab), found in one
@@ -117,13 +129,14 @@ feld_art klassifiziere(std::string_view& feld, std::string& platz) {
     while (ende > anfang && feld[ende - 1] == ' ') --ende;
     feld = feld.substr(anfang, ende - anfang);
     if (feld.empty()) return feld_art::fehlend;
-    const bool zahl = ist_zahl(feld);
-    if (feld.find(',') != std::string_view::npos) {
-        platz.assign(feld);
-        std::replace(platz.begin(), platz.end(), ',', '.');
+    const feld_befund b = pruefe_feld(feld);
+    if (b.komma) {
+        // Without a branch per byte: where the "," lies is not predictable.
+        platz.resize(feld.size());
+        for (std::size_t i = 0; i < feld.size(); ++i) platz[i] = feld[i] == ',' ? '.' : feld[i];
         feld = platz;
     }
-    return zahl ? feld_art::zahl : feld_art::text;
+    return b.zahl ? feld_art::zahl : feld_art::text;
 }
 
 feld_art klassifiziere(std::string& feld) {
