@@ -1,6 +1,6 @@
 // Excel conversion of a generated table: 200,000 rows of 20 columns (about
 // 30 MB of tab-separated text with numbers, decimal commas, texts and empty
-// cells) in a temporary folder. Reports bytes of input per second.
+// cells), converted in a temporary folder. Reports bytes of input per second.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -41,10 +41,15 @@ std::string erzeuge_tabelle(const std::string& pfad, int zeilen, int spalten) {
     return pfad;
 }
 
+// The table is written once and kept (for comparisons with awk on the same file).
+const std::string tabelle = "/tmp/zebo-konverter-bench.txt";
+
 void BM_excel_konvertierung(benchmark::State& state) {
+    if (!std::filesystem::exists(tabelle)) erzeuge_tabelle(tabelle, 200000, 20);
     std::string muster = (std::filesystem::temp_directory_path() / "konverter_benchXXXXXX").string();
     const std::string ordner = mkdtemp(muster.data());
-    const std::string eingabe = erzeuge_tabelle(ordner + "/tabelle.txt", 200000, 20);
+    const std::string eingabe = ordner + "/tabelle.txt";
+    std::filesystem::copy_file(tabelle, eingabe);
     const auto groesse = std::filesystem::file_size(eingabe);
     still boxen;
     zebo::konverter::umgebung u{boxen};

@@ -6,11 +6,20 @@ namespace zebo::konverter {
 
 ausgabe_datei::~ausgabe_datei() { schliesse(); }
 
+namespace {
+
+// Gathered text goes to the disk in blocks of this size: one write instead of
+// two per line.
+constexpr std::size_t block = 1 << 20;
+
+}  // namespace
+
 bool ausgabe_datei::oeffne(const std::string& pfad) {
     schliesse();
     datei_ = std::fopen(pfad.c_str(), "wb");
     fehler_ = false;
-    if (datei_) std::setvbuf(datei_, nullptr, _IOFBF, 1 << 16);
+    puffer_.clear();
+    if (datei_) std::setvbuf(datei_, nullptr, _IONBF, 0);
     return datei_ != nullptr;
 }
 
@@ -19,15 +28,22 @@ void ausgabe_datei::schreibe(std::string_view text) {
     while (!text.empty()) {
         const void* lf = std::memchr(text.data(), '\n', text.size());
         const std::size_t stueck = lf ? static_cast<const char*>(lf) - text.data() : text.size();
-        if (stueck && std::fwrite(text.data(), 1, stueck, datei_) != stueck) fehler_ = true;
+        puffer_.append(text.data(), stueck);
         if (!lf) break;
-        if (std::fwrite("\r\n", 1, 2, datei_) != 2) fehler_ = true;
+        puffer_ += "\r\n";
         text.remove_prefix(stueck + 1);
     }
+    if (puffer_.size() >= block) leere();
+}
+
+void ausgabe_datei::leere() {
+    if (!puffer_.empty() && std::fwrite(puffer_.data(), 1, puffer_.size(), datei_) != puffer_.size()) fehler_ = true;
+    puffer_.clear();
 }
 
 bool ausgabe_datei::schliesse() {
     if (!datei_) return false;
+    leere();
     const bool ok = std::fclose(datei_) == 0 && !fehler_;
     datei_ = nullptr;
     return ok;

@@ -23,7 +23,10 @@ public:
     bool schliesse();
 
 private:
+    void leere();
+
     std::FILE* datei_ = nullptr;
+    std::string puffer_;
     bool fehler_ = false;
 };
 

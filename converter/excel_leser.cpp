@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "converter/ausgabe_datei.h"
 #include "converter/dateinamen.h"
+#include "converter/fortschritts_melder.h"
 #include "converter/konvertierung.h"
 #include "converter/namen.h"
 #include "converter/programm_schreiber.h"
@@ -18,31 +20,41 @@ constexpr const char* text_eingabe_fehlt = "EXCEL-Txt-Datei kann nicht geoeffnet
 constexpr const char* text_ziel_fehlt = "Ziel-Datendatei kann nicht geoeffnet werden";
 constexpr std::size_t max_datenspalte = 78;
 
-bool ist_zahl(std::string_view feld) {
+// What one scan of a trimmed field finds: whether it is a number (digits with
+// at most one decimal point "," or "." and a sign in front) and whether it
+// holds a "," (which then needs the copy with ".").
+struct feld_befund {
+    bool zahl = true;
+    bool komma = false;
+};
+
+feld_befund pruefe_feld(std::string_view feld) {
+    feld_befund b;
     int punkte = 0;
     for (std::size_t i = 0; i < feld.size(); ++i) {
         const char c = feld[i];
-        if (c == '.') ++punkte;
-        else if ((c == '+' || c == '-') && i == 0) continue;
-        else if (c < '0' || c > '9') return false;
+        if (c == '.' || c == ',') {
+            ++punkte;
+            b.komma = b.komma || c == ',';
+        } else if ((c < '0' || c > '9') && !((c == '+' || c == '-') && i == 0)) {
+            b.zahl = false;
+        }
     }
-    return punkte <= 1;
+    b.zahl = b.zahl && punkte <= 1;
+    return b;
 }
 
-// Calls `feld` for each tab-ended field of a line (the line end counts as a tab).
-template <typename F>
-void fuer_jedes_feld(std::string_view zeile, F&& feld) {
+// The tab-ended fields of a line (the line end counts as a tab), found in one
+// pass; fields are short, so a plain loop beats a search call per field.
+void teile_in_felder(std::string_view zeile, std::vector<std::string_view>& felder) {
+    felder.clear();
     std::size_t anfang = 0;
-    for (;;) {
-        const auto tab = zeile.find('\t', anfang);
-        feld(zeile.substr(anfang, tab == std::string_view::npos ? std::string_view::npos : tab - anfang));
-        if (tab == std::string_view::npos) return;
-        anfang = tab + 1;
+    for (std::size_t k = 0; k < zeile.size(); ++k) {
+        if (zeile[k] != '\t') continue;
+        felder.push_back(zeile.substr(anfang, k - anfang));
+        anfang = k + 1;
     }
-}
-
-int anzahl_felder(std::string_view zeile) {
-    return static_cast<int>(std::count(zeile.begin(), zeile.end(), '\t')) + 1;
+    felder.push_back(zeile.substr(anfang));
 }
 
 // The conversion's state while it reads the table.
@@ -56,29 +68,29 @@ struct excel_lauf {
     std::string puffer;
     std::string feld;
     daten_zeile zeile;
+    std::vector<std::string_view> felder;  // of the current line
 
-    void namen_zeile(std::string_view text) {
+    void namen_zeile() {
         int i = 0;
         std::string ausgabe;
-        fuer_jedes_feld(text, [&](std::string_view roh) {
+        for (std::string_view roh : felder) {
             std::string name(roh);
             if (u.ansi_nach_oem) u.ansi_nach_oem(name);
             ausgabe += "\nName" + std::to_string(++i) + "=" + name + ";";
             z.v_namen_laenge += static_cast<int>(name.size());
-        });
+        }
         programm.schreibe(ausgabe);
     }
 
-    void daten_zeile_schreiben(std::string_view text) {
+    void daten_zeile_schreiben() {
         int i = 0;
         puffer.clear();
         zeile.beginne();
-        fuer_jedes_feld(text, [&](std::string_view roh) {
-            feld.assign(roh);
-            const feld_art art = klassifiziere(feld);
-            zaehle_feld(*tabelle.zeile(++i), feld, art);
-            zeile.fuege_an(daten_eintrag(feld, art), puffer);
-        });
+        for (std::string_view f : felder) {
+            const feld_art art = klassifiziere(f, feld);
+            zaehle_feld(*tabelle.zeile(++i), f, art);
+            zeile.fuege_an(f, art, puffer);
+        }
         puffer += '\n';
         daten.schreibe(puffer);
     }
@@ -89,30 +101,50 @@ enum class lese_ende { fertig, zu_viele, unlesbar };
 lese_ende lies_tabelle(zeilen_leser& eingabe, excel_lauf& lauf) {
     std::string text;
     bool erste = true;
+    fortschritts_melder fortschritt(lauf.u.fortschritt, eingabe.groesse());
     while (eingabe.naechste(text)) {
+        fortschritt.melde(eingabe.gelesen());
         if (eingabe.binaer()) return lese_ende::unlesbar;
-        const int felder = anzahl_felder(text);
+        teile_in_felder(text, lauf.felder);
+        const auto felder = static_cast<int>(lauf.felder.size());
         if (felder > lauf.e.variablenzahl) return lese_ende::zu_viele;
         if (erste) {
             lauf.z.n = felder;
             erste = false;
             if (lauf.e.namensquelle == 1) {
-                lauf.namen_zeile(text);
+                lauf.namen_zeile();
                 continue;
             }
         }
-        lauf.daten_zeile_schreiben(text);
+        lauf.daten_zeile_schreiben();
     }
     return eingabe.fehler() ? lese_ende::unlesbar : lese_ende::fertig;
 }
 
 }  // namespace
 
-feld_art klassifiziere(std::string& feld) {
-    feld = ohne_randblanks(feld);
+feld_art klassifiziere(std::string_view& feld, std::string& platz) {
+    std::size_t anfang = 0, ende = feld.size();
+    while (anfang < ende && feld[anfang] == ' ') ++anfang;
+    while (ende > anfang && feld[ende - 1] == ' ') --ende;
+    feld = feld.substr(anfang, ende - anfang);
     if (feld.empty()) return feld_art::fehlend;
-    std::replace(feld.begin(), feld.end(), ',', '.');
-    return ist_zahl(feld) ? feld_art::zahl : feld_art::text;
+    const feld_befund b = pruefe_feld(feld);
+    if (b.komma) {
+        // Without a branch per byte: where the "," lies is not predictable.
+        platz.resize(feld.size());
+        for (std::size_t i = 0; i < feld.size(); ++i) platz[i] = feld[i] == ',' ? '.' : feld[i];
+        feld = platz;
+    }
+    return b.zahl ? feld_art::zahl : feld_art::text;
+}
+
+feld_art klassifiziere(std::string& feld) {
+    std::string_view ansicht = feld;
+    std::string platz;
+    const feld_art art = klassifiziere(ansicht, platz);
+    feld = std::string(ansicht);
+    return art;
 }
 
 void zaehle_feld(variable& v, std::string_view feld, feld_art art) {
@@ -133,25 +165,58 @@ void zaehle_feld(variable& v, std::string_view feld, feld_art art) {
 }
 
 std::string daten_eintrag(std::string_view feld, feld_art art) {
-    switch (art) {
-        case feld_art::fehlend: return "KW ";
-        case feld_art::zahl: return std::string(feld) + "  ";
-        case feld_art::text: {
-            std::string wert(feld);
-            std::replace(wert.begin(), wert.end(), '\'', '^');
-            return "'" + wert + "'  ";
-        }
-    }
-    return {};
+    std::string eintrag;
+    haenge_daten_eintrag_an(feld, art, eintrag);
+    return eintrag;
 }
 
-void daten_zeile::fuege_an(std::string_view eintrag, std::string& ausgabe) {
-    laenge_ += eintrag.size();
+void haenge_daten_eintrag_an(std::string_view feld, feld_art art, std::string& ausgabe) {
+    switch (art) {
+        case feld_art::fehlend: ausgabe += "KW "; return;
+        case feld_art::zahl:
+            ausgabe += feld;
+            ausgabe += "  ";
+            return;
+        case feld_art::text: {
+            ausgabe += '\'';
+            const std::size_t anfang = ausgabe.size();
+            ausgabe += feld;
+            std::replace(ausgabe.begin() + static_cast<std::ptrdiff_t>(anfang), ausgabe.end(), '\'', '^');
+            ausgabe += "'  ";
+            return;
+        }
+    }
+}
+
+namespace {
+
+std::size_t daten_eintrag_laenge(std::string_view feld, feld_art art) {
+    switch (art) {
+        case feld_art::fehlend: return 3;
+        case feld_art::zahl: return feld.size() + 2;
+        case feld_art::text: return feld.size() + 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void daten_zeile::brich_um_vor(std::size_t eintrag_laenge, std::string& ausgabe) {
+    laenge_ += eintrag_laenge;
     if (laenge_ > max_datenspalte) {
         ausgabe += '\n';
         laenge_ = 0;
     }
+}
+
+void daten_zeile::fuege_an(std::string_view eintrag, std::string& ausgabe) {
+    brich_um_vor(eintrag.size(), ausgabe);
     ausgabe += eintrag;
+}
+
+void daten_zeile::fuege_an(std::string_view feld, feld_art art, std::string& ausgabe) {
+    brich_um_vor(daten_eintrag_laenge(feld, art), ausgabe);
+    haenge_daten_eintrag_an(feld, art, ausgabe);
 }
 
 int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {
@@ -174,7 +239,7 @@ int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {
     programm.schreibe(mitteilung_kasten(e.programmdatei));
 
     if (u.sanduhr) u.sanduhr(true);
-    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, {}, {}, {}};
+    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, {}, {}, {}, {}};
     const lese_ende ende = lies_tabelle(eingabe, lauf);
     if (u.sanduhr) u.sanduhr(false);
     const bool daten_ok = daten.schliesse();

@@ -45,6 +45,9 @@ struct umgebung {
     std::function<void(const std::string&)> ergebnis_schreiben;
     // Wait cursor on (true) and off (false) around the long loops.
     std::function<void(bool)> sanduhr;
+    // The progress of a long conversion in percent of the input read; -1
+    // when it ends (see fortschritts_melder).
+    std::function<void(int)> fortschritt;
 };
 
 }  // namespace zebo::konverter

@@ -14,6 +14,7 @@ zeilen_leser::zeilen_leser(const std::string& pfad) : puffer_(1 << 16) {
         std::fclose(datei_);
         datei_ = nullptr;
     }
+    if (datei_) groesse_ = info.st_size;
 }
 
 zeilen_leser::~zeilen_leser() {
@@ -24,6 +25,7 @@ bool zeilen_leser::fuelle() {
     if (dateiende_ || !datei_) return false;
     anfang_ = 0;
     ende_ = std::fread(puffer_.data(), 1, puffer_.size(), datei_);
+    gelesen_ += static_cast<std::int64_t>(ende_);
     if (ende_ < puffer_.size()) {
         dateiende_ = true;
         fehler_ = std::ferror(datei_) != 0;

@@ -4,6 +4,7 @@
 // listings and tables never contain one.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ public:
     // The next line into `zeile`; false at the end of the file.
     bool naechste(std::string& zeile);
     bool binaer() const { return binaer_; }
+    // Bytes of the file taken so far, and its size when it was opened.
+    std::int64_t gelesen() const { return gelesen_; }
+    std::int64_t groesse() const { return groesse_; }
     // A read error (not the end of the file) happened.
     bool fehler() const { return fehler_; }
 
@@ -30,6 +34,7 @@ private:
     std::FILE* datei_ = nullptr;
     std::vector<char> puffer_;
     std::size_t anfang_ = 0, ende_ = 0;
+    std::int64_t gelesen_ = 0, groesse_ = 0;
     bool binaer_ = false;
     bool fehler_ = false;
     bool dateiende_ = false;

@@ -65,6 +65,7 @@ public:
     virtual void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text) = 0;
     virtual void statusleiste_text(hwnd rahmen, const std::string& text) = 0;
     virtual std::string statusleiste_text(hwnd rahmen) = 0;
+    virtual void statusleiste_fortschritt(hwnd rahmen, int prozent) = 0;
 
     virtual int meldungs_box(hwnd besitzer, const std::string& text, const std::string& titel,
                              unsigned art) = 0;

@@ -243,6 +243,8 @@ struct zeichne_element {
 void erzeuge_statusleiste(hwnd fenster, int id, const std::string& text);
 void statusleiste_text(hwnd fenster, const std::string& text);
 std::string statusleiste_text(hwnd fenster);
+// The progress bar of the status bar: 0..100 shows it at that percentage, -1 hides it.
+void statusleiste_fortschritt(hwnd fenster, int prozent);
 
 // --------------------------------------------------------- boxes, dialogs
 enum box_art : unsigned {

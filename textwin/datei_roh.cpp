@@ -1,19 +1,28 @@
 // The raw reading of a text file into lines of a window: big block reads, one
 // growth of the line tables, no per-line system calls.
+#include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
+#include "dienste/fortschritt.h"
 #include "dienste/meldungen.h"
 #include "textwin/datei_intern.h"
+#include "textwin/tabelle_intern.h"
 
 namespace zebo::datei_intern {
 
 namespace {
 
 constexpr std::size_t block_groesse = 1 << 20;
+constexpr std::int64_t fortschritts_schritt = 4 << 20;
 const std::string marker_zeile = "@@@@@";
 
 // Reads the next block; -1 on a read error, 0 at the end.
@@ -25,12 +34,45 @@ ssize_t lies_block(int fd, std::vector<char>& puffer) {
 }
 
 bool ist_zeilenende(char c) { return c == '\n' || c == '\r'; }
-bool ist_gewoehnlich(char c) { return c != '\n' && c != '\r' && c != '\0'; }
+
+// Bit 7 of every byte of w that is zero; bits above the lowest one may be
+// false hits, so only the lowest set bit counts.
+constexpr std::uint64_t je_byte_eins = 0x0101010101010101ULL;
+std::uint64_t null_bytes(std::uint64_t w) { return (w - je_byte_eins) & ~w & (je_byte_eins * 0x80); }
+
+// The number of leading bytes of p[0..n) that are no line end (and, with
+// null_endet, no zero byte). Lines are long runs of such bytes: they are
+// tested sixteen (SSE2) or eight bytes per step.
+template <bool null_endet>
+std::size_t gewoehnliche_bytes(const char* p, std::size_t n) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), null = _mm_setzero_si128();
+    for (; k + 16 <= n; k += 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        __m128i treffer = _mm_or_si128(_mm_cmpeq_epi8(w, lf), _mm_cmpeq_epi8(w, cr));
+        if constexpr (null_endet) treffer = _mm_or_si128(treffer, _mm_cmpeq_epi8(w, null));
+        const auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer));
+        if (maske != 0) return k + static_cast<std::size_t>(std::countr_zero(maske));
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; k + 8 <= n; k += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + k, 8);
+            std::uint64_t treffer = null_bytes(w ^ (je_byte_eins * '\n')) | null_bytes(w ^ (je_byte_eins * '\r'));
+            if constexpr (null_endet) treffer |= null_bytes(w);
+            if (treffer != 0) return k + static_cast<std::size_t>(std::countr_zero(treffer) >> 3);
+        }
+    }
+    while (k < n && !ist_zeilenende(p[k]) && !(null_endet && p[k] == '\0')) ++k;
+    return k;
+}
 
 // Counts the lines the file will give (the same splitting rules as the
 // reading), so that the line tables grow once. -1 on a read error.
-std::int64_t zaehle_zeilen(int fd, std::int32_t l, std::vector<char>& puffer) {
-    std::int64_t zeilen = 0, laenge = 0;
+std::int64_t zaehle_zeilen(int fd, std::int32_t l, std::vector<char>& puffer, fortschritt& anzeige) {
+    std::int64_t zeilen = 0, laenge = 0, gelesen = 0;
     bool cr_zuvor = false, offen = false;
     auto zeile_zu = [&] {
         // A line of n > L characters gives ceil(n / L) pieces and a marker after each full one.
@@ -42,19 +84,24 @@ std::int64_t zaehle_zeilen(int fd, std::int32_t l, std::vector<char>& puffer) {
         const ssize_t n = lies_block(fd, puffer);
         if (n < 0) return -1;
         if (n == 0) break;
-        for (ssize_t k = 0; k < n; ++k) {
-            const char c = puffer[static_cast<std::size_t>(k)];
-            if (cr_zuvor && c == '\n') {
+        anzeige.melde(gelesen += n);
+        const char* p = puffer.data();
+        const auto ende = static_cast<std::size_t>(n);
+        for (std::size_t k = 0; k < ende;) {
+            if (cr_zuvor && p[k] == '\n') {
                 cr_zuvor = false;
+                ++k;
                 continue;
             }
-            cr_zuvor = c == '\r';
-            if (ist_zeilenende(c)) {
-                zeile_zu();
-            } else {
-                ++laenge;
-                offen = true;
-            }
+            const std::size_t lauf = gewoehnliche_bytes<false>(p + k, ende - k);
+            laenge += static_cast<std::int64_t>(lauf);
+            offen = offen || lauf > 0;
+            cr_zuvor = false;
+            k += lauf;
+            if (k == ende) break;
+            cr_zuvor = p[k] == '\r';
+            zeile_zu();
+            ++k;
         }
     }
     if (offen || zeilen == 0) zeile_zu();
@@ -95,9 +142,8 @@ public:
             if (k_ == l_ && !teile()) return false;
             nul_zuvor_ = c == '\0';
             std::size_t lauf = 1;
-            const std::size_t frei = static_cast<std::size_t>(l_ - k_);
-            if (!nul_zuvor_)
-                while (lauf < frei && pos + lauf < n && ist_gewoehnlich(p[pos + lauf])) ++lauf;
+            const std::size_t platz = std::min(static_cast<std::size_t>(l_ - k_), n - pos);
+            if (!nul_zuvor_) lauf += gewoehnliche_bytes<true>(p + pos + 1, platz - 1);
             std::memcpy(z_ + k_, p + pos, lauf);
             k_ += static_cast<std::int32_t>(lauf);
             pos += lauf;
@@ -116,7 +162,7 @@ public:
 
 private:
     bool oeffne() {
-        const std::int64_t i = haenge_zeile_an(id_);
+        const std::int64_t i = intern::haenge_zeile_an(id_, z_);
         if (i < 0) {
             warnung("Nur Speicher fuer Zeilen=" + std::to_string(e_.zeilen));
             e_.unvollstaendig = true;
@@ -125,15 +171,15 @@ private:
         }
         ++e_.zeilen;
         i_ = i;
-        z_ = zeile_von(id_, i);
         k_ = 0;
         offen_ = true;
         nul_zuvor_ = false;
         return true;
     }
 
+    // The line was appended by this reading, so its letztpos exists.
     void schliesse(std::int32_t letztpos) {
-        setze_letztpos(id_, i_, letztpos);
+        tabelle().slots[id_].letztpos[static_cast<std::size_t>(i_)] = std::clamp(letztpos, -1, l_ - 1);
         offen_ = false;
     }
 
@@ -163,16 +209,22 @@ roh_ergebnis lies_roh(int id, int fd) {
     std::vector<char> puffer(block_groesse);
     leser lesen(id);
     lesen.setze_erste_zeile();
-    const std::int64_t zahl = zaehle_zeilen(fd, t.zeilen_laenge, puffer);
+    // Progress over both passes: counting, then reading.
+    struct stat st {};
+    const std::int64_t groesse = ::fstat(fd, &st) == 0 ? st.st_size : 0;
+    fortschritt anzeige(2 * groesse, fortschritts_schritt);
+    const std::int64_t zahl = zaehle_zeilen(fd, t.zeilen_laenge, puffer, anzeige);
     if (zahl < 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
         lesen.melde_lesefehler();
         return lesen.ende();
     }
     t.wachstums_faktor = zahl / zeilen_block + 1;
+    std::int64_t gelesen = groesse;
     for (;;) {
         const ssize_t n = lies_block(fd, puffer);
         if (n < 0) lesen.melde_lesefehler();
         if (n <= 0 || !lesen.nimm(puffer.data(), static_cast<std::size_t>(n))) break;
+        anzeige.melde(gelesen += n);
     }
     t.wachstums_faktor = 1;
     return lesen.ende();

@@ -19,6 +19,7 @@
 #include "zeichensatz/zeichensatz.h"
 #include "dienste/basis.h"
 #include "dienste/einstellungen.h"
+#include "dienste/fortschritt.h"
 #include "dienste/meldungen.h"
 #include "dienste/rahmen_dienste.h"
 #include "textwin/hilfe_anzeige.h"
@@ -129,7 +130,10 @@ public:
     template <typename Ausgabe>
     bool schreibe(std::int64_t von, std::int64_t bis, Ausgabe&& aus) {
         std::string puffer;
-        puffer.reserve(block + static_cast<std::size_t>(tabelle().zeilen_laenge) + 2);
+        const std::size_t zeilen_bytes = static_cast<std::size_t>(tabelle().zeilen_laenge) + 2;
+        puffer.reserve(block + zeilen_bytes);
+        // Progress in lines, looked at about every 4 MB of text.
+        fortschritt anzeige(bis - von + 1, static_cast<std::int64_t>(4 * block / zeilen_bytes));
         bool in_grafik = false;
         for (std::int64_t i = von; i <= bis; ++i) {
             if (ueberspringen_ && !in_grafik && beginnt_mit_marker(id_, i, "1-")) in_grafik = true;
@@ -141,6 +145,7 @@ public:
             if (puffer.size() >= block) {
                 if (!aus(puffer)) return false;
                 puffer.clear();
+                anzeige.melde(i - von + 1);
             }
         }
         if (drucker_) puffer.push_back(seitenvorschub);
@@ -160,7 +165,12 @@ private:
         const zeile z = zeile_von(id_, i);
         std::int32_t ende = z ? std::min(letztpos_von(id_, i), tabelle().zeilen_laenge - 1) : -1;
         while (ende >= 0 && z[ende] == ' ') --ende;
-        for (std::int32_t k = 0; k <= ende; ++k) puffer.push_back(z[k] == '\0' && !einzelne_null(z, k, ende) ? ' ' : z[k]);
+        const std::size_t anfang = puffer.size();
+        const auto laenge = static_cast<std::size_t>(ende + 1);
+        puffer.append(z, laenge);
+        if (laenge > 0 && std::memchr(z, '\0', laenge) != nullptr)
+            for (std::int32_t k = 0; k <= ende; ++k)
+                if (z[k] == '\0' && !einzelne_null(z, k, ende)) puffer[anfang + static_cast<std::size_t>(k)] = ' ';
         puffer += "\r\n";
     }
 

@@ -2,7 +2,10 @@
 // operation, the only place where line tables grow.
 #include "textwin/fenster_tabelle.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -67,6 +70,30 @@ bool gehoert_nachbar(const std::vector<zeile>& tab, std::int64_t i, zeile p) {
     return (i > 0 && tab[i - 1] == p) || (i + 1 < n && tab[i + 1] == p);
 }
 
+// The block that holds line z, or end() for a line of its own.
+std::vector<zeilen_vorrat>::iterator vorrat_von(WindowSlot& s, const char* z) {
+    const auto a = reinterpret_cast<std::uintptr_t>(z);
+    return std::find_if(s.vorraete.begin(), s.vorraete.end(), [a](const zeilen_vorrat& v) {
+        const auto anfang = reinterpret_cast<std::uintptr_t>(v.anfang);
+        return a >= anfang && a - anfang < v.groesse;
+    });
+}
+
+// A load grows the table by many lines at once: their buffers come from one
+// zero-filled block instead of one allocation each (a third less memory, no
+// per-line allocator work). Without memory for the block the lines come one by one.
+void lege_vorrat_an(WindowSlot& s, std::int64_t zeilen) {
+    const auto laenge = static_cast<std::size_t>(g_tabelle.zeilen_laenge) + 1;
+    if (zeilen <= 0 || static_cast<std::uint64_t>(zeilen) > SIZE_MAX / laenge) return;
+    const std::size_t groesse = static_cast<std::size_t>(zeilen) * laenge;
+    void* p = std::calloc(groesse, 1);
+    if (p == nullptr) return;
+    // Huge pages halve the page faults of filling the block; only a hint.
+    ::madvise(reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{4095}), groesse,
+              MADV_HUGEPAGE);
+    s.vorraete.push_back({static_cast<char*>(p), groesse, 0});
+}
+
 }  // namespace
 
 FensterTabelle& tabelle() { return g_tabelle; }
@@ -86,16 +113,43 @@ WindowSlot* slot_von(int id) {
     return &g_tabelle.slots[id];
 }
 
-zeile neue_zeile() {
+zeile neue_zeile(WindowSlot& s) {
     if (fehler_simuliert(speicher_fehler::zeile)) return nullptr;
-    return new (std::nothrow) char[g_tabelle.zeilen_laenge + 1]{};
+    const auto laenge = static_cast<std::size_t>(g_tabelle.zeilen_laenge) + 1;
+    if (!s.vorraete.empty()) {
+        zeilen_vorrat& v = s.vorraete.back();
+        if (v.groesse - v.vergeben >= laenge) {
+            zeile z = v.anfang + v.vergeben;
+            v.vergeben += laenge;
+            ++v.lebend;
+            return z;
+        }
+    }
+    return new (std::nothrow) char[laenge]{};
+}
+
+void gib_zeile_frei(WindowSlot& s, zeile z) {
+    if (z == nullptr) return;
+    const auto v = vorrat_von(s, z);
+    if (v == s.vorraete.end()) {
+        delete[] z;
+        return;
+    }
+    // Removing the loaded lines again (or loading anew) gives the block back.
+    if (--v->lebend == 0) {
+        std::free(v->anfang);
+        s.vorraete.erase(v);
+    }
 }
 
 void leere_slot(WindowSlot& s) {
     for (zeile& z : s.px_cub) {
-        delete[] z;
+        gib_zeile_frei(s, z);
         z = nullptr;
     }
+    for (const zeilen_vorrat& v : s.vorraete) std::free(v.anfang);
+    s.vorraete.clear();
+    s.vorraete.shrink_to_fit();
     // Shrinking never allocates; the slot gets back its initial 3001 entries.
     s.px_cub.resize(zeilen_block + 1);
     s.px_cub.shrink_to_fit();
@@ -142,6 +196,7 @@ int sichere_kapazitaet(int id, std::int64_t i) {
             warnung("nicht genuegend Speicher (fuer letztpos[id])");
             return 0;
         }
+        if (g_tabelle.wachstums_faktor > 1) lege_vorrat_an(s, neu - s.kapazitaet);
         s.kapazitaet = static_cast<std::int32_t>(neu);
     }
     // Also after the window grew while it was not active (px_mat is only its mirror).
@@ -173,8 +228,10 @@ int baue_tabellen(int n, int l) {
 }
 
 void gib_tabellen_frei() {
-    for (WindowSlot& s : g_tabelle.slots)
-        for (zeile z : s.px_cub) delete[] z;
+    for (WindowSlot& s : g_tabelle.slots) {
+        for (zeile z : s.px_cub) intern::gib_zeile_frei(s, z);
+        for (const zeilen_vorrat& v : s.vorraete) std::free(v.anfang);
+    }
     g_tabelle = FensterTabelle{};
 }
 
@@ -182,25 +239,31 @@ int stelle_zeile_bereit(int id, std::int64_t i) {
     WindowSlot* s = intern::slot_von(id);
     if (s == nullptr || i < 0) return 0;
     if (!intern::sichere_kapazitaet(id, i)) return 0;
-    zeile z = intern::neue_zeile();
+    zeile z = intern::neue_zeile(*s);
     if (z == nullptr) {
         warnung("nicht genuegend Speicher fuer Editor");
         return 0;
     }
     zeile alt = s->px_cub[i];
-    if (alt != nullptr && !gehoert_nachbar(s->px_cub, i, alt)) delete[] alt;
+    if (alt != nullptr && !gehoert_nachbar(s->px_cub, i, alt)) intern::gib_zeile_frei(*s, alt);
     s->px_cub[i] = z;
     s->letztpos[i] = -1;
     if (id == g_tabelle.aktives_fenster) g_tabelle.px_mat[i] = z;
     return 1;
 }
 
-std::int64_t haenge_zeile_an(int id) {
+std::int64_t intern::haenge_zeile_an(int id, zeile& z) {
     if (!ist_offen(id)) return -1;
     const std::int64_t i = static_cast<std::int64_t>(letzte_zeile_von(id)) + 1;
     if (!stelle_zeile_bereit(id, i)) return -1;
     setze_letzte_zeile(id, static_cast<std::int32_t>(i));
+    z = g_tabelle.slots[id].px_cub[i];
     return i;
+}
+
+std::int64_t haenge_zeile_an(int id) {
+    zeile z = nullptr;
+    return intern::haenge_zeile_an(id, z);
 }
 
 bool ist_offen(int id) {

@@ -18,8 +18,19 @@ using plattform::hwnd;
 constexpr int zeilen_block = 3000;  // lines by which a line table grows
 constexpr std::int64_t max_zeilen_index = 2147483647;
 
-// A line: a separately allocated, zero-filled buffer of L + 1 bytes.
+// A line: a zero-filled buffer of L + 1 bytes, allocated on its own or, for
+// the lines of a load, from a block of the window (freed with its lines).
 using zeile = char*;
+
+// A block of zero-filled lines taken at one growth of a line table during a
+// load; its lines are handed out in turn, and the block is freed when the last
+// of them is freed (or with the window's lines).
+struct zeilen_vorrat {
+    char* anfang = nullptr;
+    std::size_t groesse = 0;     // bytes
+    std::size_t vergeben = 0;    // bytes handed out as lines
+    std::size_t lebend = 0;      // lines handed out and not yet freed
+};
 
 // The view values of a window: held in its slot, and for the active window
 // in the current values, which go back to the slot when another window
@@ -46,6 +57,7 @@ struct WindowSlot : AnsichtsWerte {
     std::int32_t maskenmodus = 0;
     std::int32_t bsp_prog = 0;
     std::int32_t lauf_art = 0;      // 0 run follows the kind, 1 run disabled, 99 calculator
+    std::vector<zeilen_vorrat> vorraete;  // line blocks of loads, freed by leere_slot
 };
 
 enum class TextKind {

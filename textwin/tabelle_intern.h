@@ -14,8 +14,14 @@ bool fehler_simuliert(speicher_fehler f);
 // Makes index i fit into the line tables of window id (growth rule with
 // messages); 1 on success, 0 after a message.
 int sichere_kapazitaet(int id, std::int64_t i);
-// A fresh zero-filled line of L + 1 bytes, or nullptr.
-zeile neue_zeile();
+// A fresh zero-filled line of L + 1 bytes for slot s (from its current line
+// block while that has room), or nullptr.
+zeile neue_zeile(WindowSlot& s);
+// Frees a line of slot s; a line of one of its blocks is freed with the block.
+void gib_zeile_frei(WindowSlot& s, zeile z);
+// Appends a fresh empty line to window id as haenge_zeile_an does, and gives
+// the line itself; -1 after a message.
+std::int64_t haenge_zeile_an(int id, zeile& z);
 // Frees every line of the slot and gives it back its initial tables.
 void leere_slot(WindowSlot& s);
 // hoechste_id after a slot was given back: the highest id still in use.

@@ -23,7 +23,7 @@ void spiegele_bereich(int id, std::int64_t von, std::int64_t bis) {
 }
 
 // n fresh lines, or an empty vector when memory runs out (nothing is kept then).
-std::vector<zeile> neue_zeilen(std::int64_t n) {
+std::vector<zeile> neue_zeilen(WindowSlot& s, std::int64_t n) {
     std::vector<zeile> neu;
     try {
         neu.reserve(static_cast<std::size_t>(n));
@@ -31,9 +31,9 @@ std::vector<zeile> neue_zeilen(std::int64_t n) {
         return {};
     }
     for (std::int64_t k = 0; k < n; ++k) {
-        zeile z = intern::neue_zeile();
+        zeile z = intern::neue_zeile(s);
         if (z == nullptr) {
-            for (zeile x : neu) delete[] x;
+            for (zeile x : neu) intern::gib_zeile_frei(s, x);
             return {};
         }
         neu.push_back(z);
@@ -51,7 +51,7 @@ void entferne_zeilen(int id, std::int64_t a, std::int64_t b) {
     if (a > b) return;
     WindowSlot& s = tabelle().slots[id];
     const std::int64_t n = b - a + 1;
-    for (std::int64_t k = a; k <= b; ++k) delete[] s.px_cub[k];
+    for (std::int64_t k = a; k <= b; ++k) intern::gib_zeile_frei(s, s.px_cub[k]);
     std::copy(s.px_cub.begin() + b + 1, s.px_cub.begin() + letzte + 1, s.px_cub.begin() + a);
     std::copy(s.letztpos.begin() + b + 1, s.letztpos.begin() + letzte + 1, s.letztpos.begin() + a);
     std::fill(s.px_cub.begin() + letzte - n + 1, s.px_cub.begin() + letzte + 1, nullptr);
@@ -69,7 +69,7 @@ int fuege_zeilen_ein(int id, std::int64_t vor, std::int64_t anzahl) {
     if (anzahl <= 0 || vor < 0 || vor > letzte + 1) return anzahl == 0 ? 1 : 0;
     const std::int64_t neu_letzte = letzte + anzahl;
     if (!intern::sichere_kapazitaet(id, neu_letzte)) return 0;
-    std::vector<zeile> neu = neue_zeilen(anzahl);
+    std::vector<zeile> neu = neue_zeilen(tabelle().slots[id], anzahl);
     if (neu.empty()) {
         warnung("nicht genuegend Speicher fuer Editor");
         return 0;

@@ -28,7 +28,8 @@ fenster_umgebung::fenster_umgebung(hwnd besitzer)
       korrektur_(std::make_unique<korrektur>(besitzer)),
       u_{*boxen_, korrektur_.get(), [](std::string& text) { ansi_nach_oem(text); },
          [this](const std::string& pfad) { zurueckgeschrieben_ = schreibe_spss_block(pfad); },
-         [](bool an) { warte_cursor(an); }} {}
+         [](bool an) { warte_cursor(an); },
+         [besitzer](int prozent) { statusleiste_fortschritt(besitzer, prozent); }} {}
 
 fenster_umgebung::~fenster_umgebung() = default;
 

@@ -1,6 +1,7 @@
 #include "converter/kommandozeile/stapel.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "converter/dateinamen.h"
 #include "converter/excel_leser.h"
@@ -45,11 +46,22 @@ bool einstellungen_fuer(const aufruf& a, const auftrag& job, konverter_einstellu
     return true;
 }
 
-int wandle_um(const aufruf& a, const auftrag& job, std::ostream& aus, std::ostream& fehler) {
+// The progress line of a conversion: redrawn in place, ended with a line feed.
+std::function<void(int)> fortschritts_zeile(std::ostream& fehler, const std::string& eingabe) {
+    return [&fehler, eingabe](int prozent) {
+        if (prozent < 0)
+            fehler << '\n' << std::flush;
+        else
+            fehler << "\rzebosps: " << eingabe << ": " << prozent << " %" << std::flush;
+    };
+}
+
+int wandle_um(const aufruf& a, const auftrag& job, std::ostream& aus, std::ostream& fehler, bool terminal) {
     fehler_ausgabe meldungen(fehler);
     konverter_einstellungen e;
     if (!einstellungen_fuer(a, job, e, meldungen)) return konverter::ergebnis_fehler;
-    konverter::umgebung u{meldungen, nullptr, [](std::string& text) { ansi_nach_oem(text); }, {}, {}};
+    konverter::umgebung u{meldungen, nullptr, [](std::string& text) { ansi_nach_oem(text); }, {}, {}, {}};
+    if (terminal) u.fortschritt = fortschritts_zeile(fehler, job.eingabe);
     const int ergebnis =
         job.art == auftrag_art::spss ? konverter::konvertiere_spss(e, u) : konverter::konvertiere_excel(e, u);
     if (ergebnis != konverter::ergebnis_erfolg) return 1;
@@ -59,7 +71,8 @@ int wandle_um(const aufruf& a, const auftrag& job, std::ostream& aus, std::ostre
 
 }  // namespace
 
-int zebosps_kommandozeile(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler) {
+int zebosps_kommandozeile(const std::vector<std::string>& argumente, std::ostream& aus, std::ostream& fehler,
+                          bool fehler_ist_terminal) {
     const auswertung aw = werte_aus(argumente);
     if (!aw.fehler.empty()) {
         fehler << "zebosps: " << aw.fehler << "\n\n" << verwendung;
@@ -71,7 +84,7 @@ int zebosps_kommandozeile(const std::vector<std::string>& argumente, std::ostrea
     }
     int schlimmster = 0;
     for (const auftrag& job : aw.ergebnis.auftraege)
-        schlimmster = std::max(schlimmster, wandle_um(aw.ergebnis, job, aus, fehler));
+        schlimmster = std::max(schlimmster, wandle_um(aw.ergebnis, job, aus, fehler, fehler_ist_terminal));
     return schlimmster;
 }
 

@@ -72,6 +72,7 @@ int leisten_hoehe(hwnd r, int leiste) { return backend().leisten_hoehe(r, leiste
 void erzeuge_statusleiste(hwnd r, int id, const std::string& text) { backend().erzeuge_statusleiste(r, id, text); }
 void statusleiste_text(hwnd r, const std::string& text) { backend().statusleiste_text(r, text); }
 std::string statusleiste_text(hwnd r) { return backend().statusleiste_text(r); }
+void statusleiste_fortschritt(hwnd r, int prozent) { backend().statusleiste_fortschritt(r, prozent); }
 
 // ------------------------------------------------------------- boxes, dialogs
 int meldungs_box(hwnd besitzer, const std::string& text, const std::string& titel, unsigned art) {

@@ -153,6 +153,8 @@ int trenner_zahl(hwnd fenster, int leiste);
 // Clicks an enabled tool-bar button: N_BEFEHL from the tool bar to its window.
 bool klicke_knopf(hwnd fenster, int befehl);
 bool hat_statusleiste(hwnd fenster);
+// Every value the window's progress bar was given, in order (-1 = hidden).
+std::vector<int> statusleisten_fortschritte(hwnd fenster);
 
 // -------------------------------------------------------------------- drawing
 // Every line recorded by the devices of a window, in order.

@@ -50,6 +50,7 @@ struct rahmen_zustand {
     std::vector<knopf> knoepfe;            // of every tool bar
     bool hat_status = false;
     std::string status_text;
+    std::vector<int> fortschritte;  // every value given to the progress bar, in order
 };
 int gesamt_leisten_hoehe(const rahmen_zustand& r);
 
@@ -138,6 +139,7 @@ public:
     void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text) override;
     void statusleiste_text(hwnd rahmen, const std::string& text) override;
     std::string statusleiste_text(hwnd rahmen) override;
+    void statusleiste_fortschritt(hwnd rahmen, int prozent) override;
 
     int meldungs_box(hwnd besitzer, const std::string& text, const std::string& titel, unsigned art) override;
     int dialog_box(hwnd dlg, const dialog_vorlage& v, hwnd besitzer, dialog_prozedur p) override;

@@ -197,6 +197,10 @@ std::string KopflosBackend::statusleiste_text(hwnd rahmen) {
     return r ? r->status_text : std::string();
 }
 
+void KopflosBackend::statusleiste_fortschritt(hwnd rahmen, int prozent) {
+    if (auto* r = finde_rahmen(rahmen)) r->fortschritte.push_back(prozent);
+}
+
 // ------------------------------------------------------------ test queries
 const menue_vorlage* menue(hwnd rahmen) {
     auto* r = finde_rahmen(rahmen);
@@ -260,6 +264,11 @@ bool klicke_knopf(hwnd rahmen, int befehl) {
 bool hat_statusleiste(hwnd rahmen) {
     auto* r = finde_rahmen(rahmen);
     return r && r->hat_status;
+}
+
+std::vector<int> statusleisten_fortschritte(hwnd rahmen) {
+    auto* r = finde_rahmen(rahmen);
+    return r ? r->fortschritte : std::vector<int>{};
 }
 
 }  // namespace plattform::kopflos

@@ -69,6 +69,7 @@ public:
     void erzeuge_statusleiste(hwnd rahmen, int id, const std::string& text) override;
     void statusleiste_text(hwnd rahmen, const std::string& text) override;
     std::string statusleiste_text(hwnd rahmen) override;
+    void statusleiste_fortschritt(hwnd rahmen, int prozent) override;  // qt_fortschritt.cpp
 
     int meldungs_box(hwnd besitzer, const std::string& text, const std::string& titel,
                      unsigned art) override;

@@ -50,6 +50,32 @@ TEST_F(DateiLaden, ZeilenendenLangeZeilenUndNullbytes) {
     }
 }
 
+// The lines of a big load share one block; removing, inserting and providing
+// lines still work line by line, and the block goes with its last line.
+TEST_F(DateiLaden, ZeilenEinesGrossenLadensTeilenSichEinenBlock) {
+    std::string inhalt;
+    for (int i = 0; i < 10000; ++i) inhalt += "Zeile " + std::to_string(i) + "\r\n";
+    const int id = lade(datei_mit("block.txt", inhalt));
+    ASSERT_EQ(ergebnis, 1);
+    const auto& vorraete = tabelle().slots[id].vorraete;
+    ASSERT_EQ(vorraete.size(), 1u);
+    EXPECT_EQ(zeile_von(id, 5001) - zeile_von(id, 5000), L + 1);
+
+    entferne_zeilen(id, 100, 199);
+    ASSERT_EQ(fuege_zeilen_ein(id, 50, 20), 1);
+    ASSERT_EQ(stelle_zeile_bereit(id, 7000), 1);
+    schreibe_an(id, 7000, 0, "neu");
+    EXPECT_EQ(text_von(id, 7000), "neu");
+    EXPECT_EQ(text_von(id, 70), "Zeile 50");
+    EXPECT_EQ(text_von(id, 220), "Zeile 300");
+    EXPECT_EQ(letzte_zeile_von(id), 9919);
+    EXPECT_TRUE(tabellen_heil());
+
+    entferne_zeilen(id, 0, letzte_zeile_von(id));
+    EXPECT_TRUE(vorraete.empty());
+    EXPECT_TRUE(tabellen_heil());
+}
+
 TEST_F(DateiLaden, CrLfUeberBlockgrenzeUndEinmaligesWachstum) {
     // 1 MiB blocks: the CR is the last byte of the first block, the LF the first of the next.
     std::string inhalt;

@@ -3,7 +3,10 @@
 // dialogs do, and reports through its exit status and standard error.
 #include "converter/kommandozeile/stapel.h"
 
+#include <chrono>
 #include <sstream>
+
+#include "converter/fortschritts_melder.h"
 
 #include "tests/gemeinsam/programm_lauf.h"
 #include "tests/zebosps/umgebung.h"
@@ -99,6 +102,31 @@ TEST_F(StapelTest, TooLongNamesAreRefused) {
     const std::string lang(300, 'a');
     EXPECT_EQ(zebosps_kommandozeile({"--excel", lang + ".txt"}, aus, fehler), 1);
     EXPECT_EQ(fehler.str(), std::string("FEHLER: ") + "Der Dateiname ist zu lang (mehr als 255 Zeichen)\n");
+}
+
+// A long conversion shows a progress line on standard error only when that is
+// a terminal; the files written go to standard output either way.
+TEST_F(StapelTest, ProgressLineOnlyOnATerminal) {
+    std::string tabelle = "a\tb\tc\r\n";
+    const std::string zeile = "12,5\tText mit Blanks\t-3\r\n";
+    while (tabelle.size() < 10'000'000) tabelle += zeile;
+    konverter_test::schreibe("gross.txt", tabelle);
+    konverter::fortschritts_melder::setze_verzoegerung(std::chrono::milliseconds(0));
+    for (const bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "terminal" : "no terminal");
+        std::ostringstream aus, fehler;
+        EXPECT_EQ(zebosps_kommandozeile({"--excel", "gross.txt", "--namen-erste-zeile", "ja"}, aus, fehler, terminal),
+                  0);
+        EXPECT_EQ(aus.str(), "gross.zeb\ngross.DAT\n");
+        if (!terminal) {
+            EXPECT_EQ(fehler.str(), "");
+            continue;
+        }
+        EXPECT_EQ(fehler.str().rfind("\rzebosps: gross.txt: ", 0), 0u) << fehler.str();
+        EXPECT_TRUE(enthaelt(fehler.str(), " %\rzebosps: gross.txt: ")) << "redrawn at least once";
+        EXPECT_EQ(fehler.str().back(), '\n');
+    }
+    konverter::fortschritts_melder::setze_verzoegerung(std::chrono::milliseconds(500));
 }
 
 }  // namespace
