@@ -1,6 +1,7 @@
 #include "converter/excel_leser.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -28,19 +29,34 @@ struct feld_befund {
     bool komma = false;
 };
 
+// The kind of each byte for the scan: a table look-up instead of branches,
+// whose outcome on real data is not predictable.
+enum zeichen_klasse : std::uint8_t { k_ziffer = 1, k_punkt = 2, k_komma = 4, k_vorzeichen = 8, k_anderes = 16 };
+
+constexpr std::array<std::uint8_t, 256> zeichen_klassen() {
+    std::array<std::uint8_t, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = k_anderes;
+    for (int c = '0'; c <= '9'; ++c) t[c] = k_ziffer;
+    t['.'] = k_punkt;
+    t[','] = k_punkt | k_komma;
+    t['+'] = t['-'] = k_vorzeichen;
+    return t;
+}
+constexpr std::array<std::uint8_t, 256> klassen = zeichen_klassen();
+
 feld_befund pruefe_feld(std::string_view feld) {
-    feld_befund b;
-    int punkte = 0;
-    for (std::size_t i = 0; i < feld.size(); ++i) {
-        const char c = feld[i];
-        if (c == '.' || c == ',') {
-            ++punkte;
-            b.komma = b.komma || c == ',';
-        } else if ((c < '0' || c > '9') && !((c == '+' || c == '-') && i == 0)) {
-            b.zahl = false;
-        }
+    // A sign counts only in front; everywhere else it is another character.
+    const auto erste = klassen[static_cast<unsigned char>(feld[0])];
+    unsigned alle = erste == k_vorzeichen ? 0 : erste;
+    unsigned punkte = (erste & k_punkt) != 0;
+    for (std::size_t i = 1; i < feld.size(); ++i) {
+        const unsigned k = klassen[static_cast<unsigned char>(feld[i])];
+        alle |= k == k_vorzeichen ? k_anderes : k;
+        punkte += (k & k_punkt) != 0;
     }
-    b.zahl = b.zahl && punkte <= 1;
+    feld_befund b;
+    b.komma = (alle & k_komma) != 0;
+    b.zahl = (alle & k_anderes) == 0 && punkte <= 1;
     return b;
 }
 
@@ -181,7 +197,9 @@ void haenge_daten_eintrag_an(std::string_view feld, feld_art art, std::string& a
             ausgabe += '\'';
             const std::size_t anfang = ausgabe.size();
             ausgabe += feld;
-            std::replace(ausgabe.begin() + static_cast<std::ptrdiff_t>(anfang), ausgabe.end(), '\'', '^');
+            // An apostrophe in a text is rare: look before replacing byte by byte.
+            if (feld.find('\'') != std::string_view::npos)
+                std::replace(ausgabe.begin() + static_cast<std::ptrdiff_t>(anfang), ausgabe.end(), '\'', '^');
             ausgabe += "'  ";
             return;
         }
