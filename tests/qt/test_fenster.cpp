@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QTest>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -122,6 +123,23 @@ TEST_F(QtTest, WerkzeugleisteKnoepfeUndStatusleiste) {
     rechteck t = text_bereich(r);
     EXPECT_EQ(t.oben, 26);
     EXPECT_LT(t.unten, client_rechteck(r).unten);
+}
+
+// Long work shows its progress in the status bar and the bar goes afterwards;
+// a window without a status bar shows one only for that time.
+TEST_F(QtTest, FortschrittImStatusbalken) {
+    hwnd r = erzeuge_rahmen();
+    erzeuge_statusleiste(r, 1235, "Info zu Menü-Einträgen");
+    auto balken = [&] { return qt().haupt(r)->findChild<QProgressBar*>(); };
+    statusleiste_fortschritt(r, 40);
+    ASSERT_NE(balken(), nullptr);
+    EXPECT_TRUE(balken()->isVisible());
+    EXPECT_EQ(balken()->value(), 40);
+    statusleiste_fortschritt(r, 140);
+    EXPECT_EQ(balken()->value(), 100);
+    statusleiste_fortschritt(r, -1);
+    EXPECT_FALSE(balken()->isVisible());
+    EXPECT_EQ(statusleiste_text(r), "Info zu Menü-Einträgen");
 }
 
 TEST_F(QtTest, TextfensterImMdiBereichMitTitelUndLage) {
