@@ -1,21 +1,9 @@
 // The yardstick of zebo's start-up: a minimal Qt program that shows one main
 // window. Prints the wall-clock time (ns since the epoch) once the window was
 // shown and the event loop turned, then ends.
-#include <QApplication>
-#include <QMainWindow>
-#include <QTimer>
-
 #include "bench/start/zeitstempel.h"
+#include "plattform/qt/messung/start_messung.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow fenster;
-    fenster.setWindowTitle("Minimal");
-    fenster.resize(800, 600);
-    fenster.show();
-    QTimer::singleShot(0, &app, [] {
-        zebo_bench::drucke_zeitstempel();
-        QCoreApplication::quit();
-    });
-    return app.exec();
+    return plattform::qt::messung::zeige_minimales_fenster(argc, argv, [] { zebo_bench::drucke_zeitstempel(); });
 }

@@ -6,11 +6,7 @@
 // settings of a user who has started zebo before are written to it first (no
 // size dialog, no start dialog); any other modal dialog is confirmed with its
 // default button and named on standard error.
-#include <QApplication>
-#include <QDialog>
-#include <QPushButton>
-#include <QTimer>
-
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -18,6 +14,7 @@
 #include "dienste/basis.h"
 #include "dienste/einstellungen.h"
 #include "plattform/os.h"
+#include "plattform/qt/messung/start_messung.h"
 #include "plattform/qt/qt_start.h"
 #include "resources/resourcen.h"
 #include "shell/programm.h"
@@ -39,7 +36,7 @@ void oeffne_und_miss(const std::string& pfad) {
         std::printf("Laden fehlgeschlagen\n");
         return;
     }
-    QCoreApplication::processEvents();
+    plattform::qt::messung::verarbeite_ereignisse();
     std::printf("RSS %ld HWM %ld\n", speicher_mb("VmRSS"), speicher_mb("VmHWM"));
 }
 
@@ -52,18 +49,6 @@ void richte_einstellungen_ein() {
     zebo::schreibe_einstellungen();
 }
 
-// Presses the default button of any modal dialog, as Enter would.
-void bestaetige_dialoge(QTimer& uhr) {
-    QObject::connect(&uhr, &QTimer::timeout, [] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (d == nullptr) return;
-        std::fprintf(stderr, "Dialog bestaetigt: %s\n", d->windowTitle().toStdString().c_str());
-        for (auto* k : d->findChildren<QPushButton*>())
-            if (k->isDefault()) k->click();
-    });
-    uhr.start(50);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,10 +56,9 @@ int main(int argc, char** argv) {
     return plattform::qt::fuehre_mit_qt_aus(1, argv, [&] {
         plattform::qt::setze_bitmap_quelle([](int id) { return &zebo::res::bitmap(id); });
         richte_einstellungen_ein();
-        QTimer uhr;
-        bestaetige_dialoge(uhr);
+        plattform::qt::messung::bestaetige_modale_dialoge();
         if (!zebo::starte_rahmen()) return 1;
-        QTimer::singleShot(0, [&] {
+        plattform::qt::messung::nach_erster_runde([&] {
             if (pfad.empty())
                 zebo_bench::drucke_zeitstempel();
             else

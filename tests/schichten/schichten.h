@@ -134,4 +134,30 @@ inline std::vector<verstoss> pruefe(const fs::path& wurzel, const tabelle& t) {
     return v;
 }
 
+// Every Qt header included outside the Qt backend (and its own tests): the
+// rest of the project, benchmarks included, must stay free of Qt.
+inline std::vector<verstoss> qt_ausserhalb_des_backends(const fs::path& wurzel) {
+    static const std::regex qt_zeile(R"(^\s*#\s*include\s*<(Q[A-Za-z]+[^>]*)>)");
+    const auto erlaubt = [](const std::string& r) {
+        return r.rfind("plattform/qt/", 0) == 0 || r.rfind("tests/qt/", 0) == 0 || r.rfind("build", 0) == 0 ||
+               r.rfind(".", 0) == 0;
+    };
+    std::vector<verstoss> v;
+    for (auto it = fs::recursive_directory_iterator(wurzel); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string relativ = fs::relative(it->path(), wurzel).generic_string();
+        if (it->is_directory() && erlaubt(relativ + "/")) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        if (!it->is_regular_file() || !ist_quelle(it->path())) continue;
+        std::ifstream ein(it->path());
+        std::string zeile;
+        for (int nummer = 1; std::getline(ein, zeile); ++nummer) {
+            std::smatch m;
+            if (std::regex_search(zeile, m, qt_zeile)) v.push_back({relativ, nummer, m[1].str(), "Qt ausserhalb von plattform/qt"});
+        }
+    }
+    return v;
+}
+
 }  // namespace zebo::schichten

@@ -20,6 +20,11 @@ TEST(Schichten, DieQuellenHaltenSichAnDieTabelle) {
     EXPECT_TRUE(v.empty()) << als_text(v);
 }
 
+TEST(Schichten, QtNurImQtBackend) {
+    const auto v = qt_ausserhalb_des_backends(ZEBO_QUELLEN);
+    EXPECT_TRUE(v.empty()) << als_text(v);
+}
+
 TEST(Schichten, JederOrdnerDerTabelleDarfNurTiefereOrdnerEinbinden) {
     // No cycle: following the allowed edges never comes back to the start.
     const tabelle t = projekt_tabelle();
@@ -85,6 +90,21 @@ TEST_F(SchichtenVorlage, NachObenUndSeitwaertsWirdMitDateiUndZeileGemeldet) {
             EXPECT_EQ(treffer->include, f.include);
         }
     }
+}
+
+TEST_F(SchichtenVorlage, QtAusserhalbDesBackendsWirdGemeldet) {
+    datei("bench/start/a.cpp", "#include <QApplication>\n");
+    datei("textwin/b.cpp", "// x\n  #  include <QString>\n");
+    datei("plattform/qt/c.cpp", "#include <QWidget>\n");
+    datei("tests/qt/d.cpp", "#include <QTest>\n");
+    datei("shell/e.cpp", "#include <queue>\n");
+    auto v = qt_ausserhalb_des_backends(wurzel_);
+    std::sort(v.begin(), v.end(), [](const verstoss& a, const verstoss& b) { return a.datei < b.datei; });
+    ASSERT_EQ(v.size(), 2u) << als_text(v);
+    EXPECT_EQ(v[0].datei, "bench/start/a.cpp");
+    EXPECT_EQ(v[1].datei, "textwin/b.cpp");
+    EXPECT_EQ(v[1].zeile, 2);
+    EXPECT_EQ(v[1].include, "QString");
 }
 
 TEST_F(SchichtenVorlage, EinUnbekannterOrdnerMussInDieTabelle) {
