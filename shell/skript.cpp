@@ -82,25 +82,6 @@ int aktives_id() {
 
 void befehl_senden(int befehl) { sende(rahmen_fenster(), N_BEFEHL, befehl_wparam(befehl, Q_MENUE)); }
 
-// UTF-8 to code points; a broken sequence stands for itself byte by byte.
-std::vector<char32_t> code_punkte(const std::string& s) {
-    std::vector<char32_t> p;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        const int n = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        bool gut = n > 0 && i + n <= s.size();
-        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-        for (int k = 1; gut && k < n; ++k) {
-            const auto f = static_cast<unsigned char>(s[i + k]);
-            gut = (f & 0xC0) == 0x80;
-            c = (c << 6) | (f & 0x3F);
-        }
-        p.push_back(gut ? c : b);
-        i += gut ? n : 1;
-    }
-    return p;
-}
-
 // ------------------------------------------------------------ instructions
 
 void lade_oder_neu(lauf_umgebung& u, const worte& w, int befehl) {
@@ -120,9 +101,10 @@ void taste(lauf_umgebung&, const worte& w) {
 
 void tippe(lauf_umgebung&, const worte& w) {
     genau(w, 1, 1);
-    for (char32_t c : code_punkte(w[1])) {
-        if (c == U'\n') kopflos::druecke_taste(ziel_fenster(), TASTE_EINGABE, 0, '\r');
-        else kopflos::tippe_zeichen(ziel_fenster(), static_cast<int>(c));
+    for (std::size_t pos = 0; pos < w[1].size();) {
+        const long c = lies_utf8_zeichen(w[1], pos);
+        if (c == '\n') kopflos::druecke_taste(ziel_fenster(), TASTE_EINGABE, 0, '\r');
+        else kopflos::tippe_zeichen(ziel_fenster(), c < 0 ? '?' : static_cast<int>(c));
     }
 }
 

@@ -261,10 +261,24 @@ std::string nach_utf8(std::string_view text, const utf8_tabelle& tabelle) {
     return ergebnis;
 }
 
-// Decodes one UTF-8 character at text[pos] and advances pos. A malformed
-// sequence (bad lead byte, missing continuation, overlong form, surrogate,
-// beyond U+10FFFF) consumes one byte and yields no character (-1).
-long naechstes_zeichen(std::string_view text, std::size_t& pos) {
+// The result is never longer than the UTF-8 text: one byte per character.
+std::string aus_utf8(std::string_view text, const rueck_tabelle& tabelle) {
+    std::string ergebnis(text.size(), '\0');
+    char* ziel = ergebnis.data();
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (!kopiere_ascii_wort(text, pos, ziel)) {
+            const long z = lies_utf8_zeichen(text, pos);
+            const int byte = z < 0 ? -1 : suche_byte(tabelle, static_cast<char32_t>(z));
+            *ziel++ = byte < 0 ? '?' : static_cast<char>(byte);
+        }
+    }
+    ergebnis.resize(static_cast<std::size_t>(ziel - ergebnis.data()));
+    return ergebnis;
+}
+
+}  // namespace
+
+long lies_utf8_zeichen(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     if (lead < 0x80) return lead;
     int folgebytes = 0;
@@ -284,23 +298,6 @@ long naechstes_zeichen(std::string_view text, std::size_t& pos) {
     pos += folgebytes;
     return static_cast<long>(z);
 }
-
-// The result is never longer than the UTF-8 text: one byte per character.
-std::string aus_utf8(std::string_view text, const rueck_tabelle& tabelle) {
-    std::string ergebnis(text.size(), '\0');
-    char* ziel = ergebnis.data();
-    for (std::size_t pos = 0; pos < text.size();) {
-        if (!kopiere_ascii_wort(text, pos, ziel)) {
-            const long z = naechstes_zeichen(text, pos);
-            const int byte = z < 0 ? -1 : suche_byte(tabelle, static_cast<char32_t>(z));
-            *ziel++ = byte < 0 ? '?' : static_cast<char>(byte);
-        }
-    }
-    ergebnis.resize(static_cast<std::size_t>(ziel - ergebnis.data()));
-    return ergebnis;
-}
-
-}  // namespace
 
 char32_t oem_unicode(unsigned char zeichen) { return oem_tabelle[zeichen]; }
 char32_t ansi_unicode(unsigned char zeichen) { return ansi_tabelle[zeichen]; }

@@ -39,6 +39,10 @@ std::string text_nach_utf8(std::string_view text, bool ansi);
 std::string utf8_nach_oem(std::string_view text);
 std::string utf8_nach_ansi(std::string_view text);
 std::string utf8_nach_text(std::string_view text, bool ansi);
+// Decodes one UTF-8 character at text[pos] and advances pos. A malformed
+// sequence (bad lead byte, missing continuation, overlong form, surrogate,
+// beyond U+10FFFF) consumes one byte and yields no character (-1).
+long lies_utf8_zeichen(std::string_view text, std::size_t& pos);
 
 // --- the marker characters of the character mode
 struct marker_werte {
