@@ -57,7 +57,7 @@ void sprungmarken_folgen(int id, std::int64_t ab, std::int32_t n) {
 
 bool enthaelt_grafik(int id, std::int32_t von, std::int32_t bis) {
     for (std::int32_t i = von; i <= bis; ++i)
-        if (text_an(id, i, 0, "?1") || text_an(id, i, 0, "?2")) return true;
+        if (ist_grafik_anfang(id, i) || ist_grafik_ende(id, i)) return true;
     return false;
 }
 

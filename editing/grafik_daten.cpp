@@ -8,7 +8,6 @@ namespace zebo::editieren {
 
 namespace {
 
-constexpr int knopf_abstand = 6;
 constexpr std::int32_t grafik_spalte = 35, nummer_spalte = 41, nummer_stellen = 3;
 
 const char* const text_knopf =
@@ -65,11 +64,14 @@ bereich daten_von(int id, int n) {
 
 }  // namespace
 
+bool ist_grafik_anfang(int id, std::int64_t i) { return text_an(id, i, 0, "?1"); }
+bool ist_grafik_ende(int id, std::int64_t i) { return text_an(id, i, 0, "?2"); }
+
 std::optional<std::vector<std::string>> grafikdaten_zum_block(int id, std::int32_t von, std::int32_t bis) {
     std::vector<std::string> daten;
     for (std::int32_t i = von; i <= bis; ++i) {
-        if (!text_an(id, i, 0, "?1")) continue;
-        if (i - knopf_abstand < von) {
+        if (!ist_grafik_anfang(id, i)) continue;
+        if (i - grafik_knopf_abstand < von) {
             warnung(text_knopf);
             return std::nullopt;
         }
@@ -78,7 +80,7 @@ std::optional<std::vector<std::string>> grafikdaten_zum_block(int id, std::int32
             warnung(text_ende);
             return std::nullopt;
         }
-        const int n = grafik_nummer(id, i - knopf_abstand);
+        const int n = grafik_nummer(id, i - grafik_knopf_abstand);
         const bereich d = n < 0 ? bereich{} : daten_von(id, n);
         if (d.von < 0) {
             warnung(text_daten_fehlen);

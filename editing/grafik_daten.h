@@ -15,6 +15,12 @@
 
 namespace zebo::editieren {
 
+// The button line of an embedded graph stands this many lines above its "?1".
+inline constexpr int grafik_knopf_abstand = 6;
+
+bool ist_grafik_anfang(int id, std::int64_t i);  // "?1"
+bool ist_grafik_ende(int id, std::int64_t i);    // "?2"
+
 // The data lines of the graphs in lines von..bis of window id that lie
 // outside those lines (empty when the block holds no graph or holds its
 // data already); nullopt after the message when a graph is cut or its data

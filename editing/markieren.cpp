@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dienste/meldungen.h"
+#include "editing/grafik_daten.h"
 #include "editing/pruefungen.h"
 #include "resources/befehle.h"
 #include "textwin/fenster_tabelle.h"
@@ -16,16 +17,11 @@ namespace zebo::editieren {
 
 namespace {
 
-constexpr int grafik_knopf_abstand = 6;  // the button line stands this far above "?1"
-
 std::int32_t cursor_zeile(int id) {
     return std::clamp(tabelle().akt.crs_zeile, 0, std::max(0, letzte_zeile_von(id)));
 }
 
 std::int32_t cursor_spalte_rechts() { return std::max(0, tabelle().akt.crs_spalte + 1); }
-
-bool ist_grafik_anfang(int id, std::int64_t i) { return text_an(id, i, 0, "?1"); }
-bool ist_grafik_ende(int id, std::int64_t i) { return text_an(id, i, 0, "?2"); }
 
 // The graph test of a block end; empty when the block may stand.
 std::string grafik_fehler(int id, std::int32_t anfang, std::int32_t ende) {
