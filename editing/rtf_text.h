@@ -1,0 +1,28 @@
+// Text written as RTF for word processors. The window's bytes are written so
+// that the reader shows the characters the window shows, whatever fonts it
+// has: ASCII as it is (with "\", "{" and "}" escaped), every other character
+// of the window's code page as \'hh where code page 1252 has it and as \uN?
+// otherwise (box-drawing characters, letters only the OEM page has). The
+// font table names the classic fonts, each with a monospace fallback, and
+// declares them as plain (not symbol) fonts, so that no reader maps the
+// text through a symbol character set.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zebo::editieren {
+
+// The header up to and including the opening of the 9-point text group,
+// with the OEM font (OEM mode) or the ANSI one selected.
+std::string rtf_kopf(bool ansi);
+// The end of the file: the last paragraph mark and the two groups closed.
+inline constexpr std::string_view rtf_ende = "\\par }}";
+
+// Appends the bytes `text` of a window in the given mode as RTF text.
+void haenge_rtf_text_an(std::string& aus, std::string_view text, bool ansi);
+
+// One exported line: "\par ", its text, a line feed.
+void haenge_rtf_zeile_an(std::string& aus, std::string_view text, bool ansi);
+
+}  // namespace zebo::editieren
