@@ -129,7 +129,7 @@ void exportiere(int id, int befehl) {
 void schreibe_rtf(int id, std::int32_t von, std::int32_t bis, spalten_bereich spalten,
                   const std::function<void(std::string_view)>& aus) {
     const bool ansi = einstellungen().ansi_modus;
-    aus(rtf_kopf(ansi));
+    aus(rtf_kopf());
     std::string zeile;
     for (const bereich_stueck& s : gliedere_bereich(id, von, bis).stuecke) {
         zeile.clear();

@@ -49,11 +49,11 @@ const zeichen_tabelle& tabelle_fuer(bool ansi) {
 
 }  // namespace
 
-std::string rtf_kopf(bool ansi) {
-    return std::string("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl\n") +
-           "{\\f0\\fmodern\\fcharset0 Courier New{\\*\\falt DejaVu Sans Mono};}\n" +
-           "{\\f1\\fmodern\\fcharset0 MS LineDraw{\\*\\falt DejaVu Sans Mono};}}\n" + (ansi ? "\\f0" : "\\f1") +
-           "{\\fs18\n";
+std::string rtf_kopf() {
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl\n"
+           "{\\f0\\fmodern\\fprq1\\fcharset0 Courier New{\\*\\falt DejaVu Sans Mono};}\n"
+           "{\\f1\\fmodern\\fprq1\\fcharset0 MS LineDraw{\\*\\falt DejaVu Sans Mono};}}\n"
+           "\\f0{\\fs18\n";
 }
 
 void haenge_rtf_text_an(std::string& aus, std::string_view text, bool ansi) {

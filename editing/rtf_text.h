@@ -3,9 +3,12 @@
 // has: ASCII as it is (with "\", "{" and "}" escaped), every other character
 // of the window's code page as \'hh where code page 1252 has it and as \uN?
 // otherwise (box-drawing characters, letters only the OEM page has). The
-// font table names the classic fonts, each with a monospace fallback, and
-// declares them as plain (not symbol) fonts, so that no reader maps the
-// text through a symbol character set.
+// font table names the classic fonts, each fixed-pitch with a monospace
+// fallback, and declares them as plain (not symbol) fonts, so that no reader
+// maps the text through a symbol character set. The text is set in "Courier
+// New" in both modes: the frames no longer need "MS LineDraw"'s OEM codes,
+// and readers on Linux find a monospace font for "Courier New" (fontconfig's
+// alias) but a proportional one for "MS LineDraw", which breaks the columns.
 #pragma once
 
 #include <string>
@@ -13,9 +16,8 @@
 
 namespace zebo::editieren {
 
-// The header up to and including the opening of the 9-point text group,
-// with the OEM font (OEM mode) or the ANSI one selected.
-std::string rtf_kopf(bool ansi);
+// The header up to and including the opening of the 9-point text group.
+std::string rtf_kopf();
 // The end of the file: the last paragraph mark and the two groups closed.
 inline constexpr std::string_view rtf_ende = "\\par }}";
 

@@ -31,9 +31,9 @@ TEST_F(RtfExport, JedeTextzeileBeginntMitParUndDieLetzteIstParMitZweiKlammern) {
     const std::vector<std::string> z = zeilen_von(editieren::rtf_von_bereich(id, 0, letzte_zeile_von(id)));
     const std::vector<std::string> erwartet{
         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl",
-        "{\\f0\\fmodern\\fcharset0 Courier New{\\*\\falt DejaVu Sans Mono};}",
-        "{\\f1\\fmodern\\fcharset0 MS LineDraw{\\*\\falt DejaVu Sans Mono};}}",
-        "\\f1{\\fs18",
+        "{\\f0\\fmodern\\fprq1\\fcharset0 Courier New{\\*\\falt DejaVu Sans Mono};}",
+        "{\\f1\\fmodern\\fprq1\\fcharset0 MS LineDraw{\\*\\falt DejaVu Sans Mono};}}",
+        "\\f0{\\fs18",
         "\\par ZEBO-Programm",
         "\\par   LIES DATEN",
         "\\par ",
@@ -41,8 +41,6 @@ TEST_F(RtfExport, JedeTextzeileBeginntMitParUndDieLetzteIstParMitZweiKlammern) {
         "\\par }}",
     };
     EXPECT_EQ(z, erwartet);
-    einstellungen().ansi_modus = true;
-    EXPECT_EQ(zeilen_von(editieren::rtf_von_bereich(id, 0, 0))[3], "\\f0{\\fs18");
 }
 
 // Each character as the reader must see what the window shows.
