@@ -169,6 +169,8 @@ void drucke(int id, int befehl) {
 
 bool drucke_bereich(int id, std::int32_t von, std::int32_t bis, const druck_wahl& wahl,
                     const schrift_dialog_wahl& schrift) {
+    const std::vector<std::int32_t> zeilen = druck_zeilen(gliedere_bereich(id, von, bis));
+    if (zeilen.empty()) return true;  // only graphs or internal lines: no empty pages
     const bool ansi = einstellungen().ansi_modus;
     // The copies are made here: the printer gets each page once.
     druck_wahl geraete_wahl = wahl;
@@ -184,7 +186,6 @@ bool drucke_bereich(int id, std::int32_t von, std::int32_t bis, const druck_wahl
         warnung(zu_wenig_zeilen);
         return false;
     }
-    const std::vector<std::int32_t> zeilen = druck_zeilen(gliedere_bereich(id, von, bis));
     const int je_seite = auftrag.mass().zeilen_je_seite;
     const int seiten = std::max(1, static_cast<int>((zeilen.size() + je_seite - 1) / je_seite));
     abbruch_klammer klammer;

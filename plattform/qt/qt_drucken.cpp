@@ -124,10 +124,9 @@ void QtBackend::oeffne_druck_abbruch(hwnd besitzer, const std::string& titel, co
     spalte->addWidget(new QLabel(qs(text), a.dialog.get()));
     auto* knopf = new QPushButton(QStringLiteral("Abbrechen"), a.dialog.get());
     spalte->addWidget(knopf, 0, Qt::AlignHCenter);
-    QObject::connect(knopf, &QPushButton::clicked, [] {
-        abbruch().gedrueckt = true;
-        if (abbruch().dialog) abbruch().dialog->hide();
-    });
+    QObject::connect(knopf, &QPushButton::clicked, a.dialog.get(), &QDialog::reject);
+    // The button, and Escape, stop the job; the dialog goes at once.
+    QObject::connect(a.dialog.get(), &QDialog::rejected, [] { abbruch().gedrueckt = true; });
     a.dialog->show();
     QApplication::processEvents();
 }
