@@ -81,6 +81,37 @@ TEST_F(Drucken, SeiteHatRandVierLeereZeilenUndTextDesFensters) {
     EXPECT_FALSE(kopflos::druck_abbruch().offen);
 }
 
+// The printer gets the characters the window shows, whatever the mode; in
+// ANSI mode the font hint is a plain box and "Courier New" is offered.
+TEST_F(Drucken, ZeichenWieImFensterInBeidenModi) {
+    struct fall {
+        bool ansi;
+        std::string bytes;
+    };
+    for (const fall& f : {fall{false, "Gr\x94\xe1" "e \xb3"}, fall{true, "Gr\xf6\xdf" "e \xa6"}}) {
+        SCOPED_TRACE(f.ansi);
+        einstellungen().ansi_modus = f.ansi;
+        oeffne({f.bytes}, f.ansi ? "ansi.zeb" : "oem.zeb");
+        std::string vorgeschlagen;
+        kopflos::skript_druck_dialog([](druck_wahl&) { return true; });
+        kopflos::skript_schrift_dialog([&](schrift_dialog_wahl& s) {
+            vorgeschlagen = s.name;
+            return true;
+        });
+        kopflos::boxen_leeren();
+        befehl(IDM_DRUCKE_ALLES);
+        ASSERT_FALSE(auftraege().empty());
+        EXPECT_EQ(texte(auftraege().back()), std::vector<std::string>{f.ansi ? "Größe ¦" : "Größe │"});
+        EXPECT_EQ(vorgeschlagen, f.ansi ? "Courier New" : "MS LineDraw");
+        if (f.ansi) {
+            ASSERT_FALSE(kopflos::boxen().empty());
+            EXPECT_EQ(kopflos::boxen().front().text,
+                      "Verwenden Sie nach Möglichkeit zum Ausdrucken\ndie Schrift \"Courier New\"\nmit einer "
+                      "Shrifthöhe von ca. 8 bis 12\n\nSie können auch Farben verwenden");
+        }
+    }
+}
+
 TEST_F(Drucken, LeererBereichDrucktNichts) {
     oeffne({"", "   ", ""});
     druck_antworten();
