@@ -78,6 +78,13 @@ vergleiche "save with fsync / dd conv=fsync" 2 datei_bench BM_speichern \
 rm -f "$kopie"
 vergleiche "zebosps --excel / awk NF (tab-separated)" 1.5 konverter_bench BM_excel \
     awk -F'\t' '{n+=NF} END{print n}' "$tabelle"
+if [[ -x $bin/rtf_bench ]]; then
+    # The same per-line work on the same bytes: escape, prefix "\par ", write with fsync.
+    "$bin/rtf_bench" >/dev/null 2>&1
+    vergleiche "RTF export / awk escape + dd conv=fsync" 2 rtf_bench BM_rtf_export \
+        sh -c "awk '{ gsub(/[\\\\{}]/, \"\\\\\\\\&\"); print \"\\\\par \" \$0 }' /tmp/zebo-rtf-bench.txt | dd of=$kopie bs=1M conv=fsync"
+    rm -f "$kopie" /tmp/zebo-rtf-bench.rtf
+fi
 
 # Memory: lines x (L + 1) is what the text itself needs.
 zeilen=$(wc -l <"$text")

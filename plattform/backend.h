@@ -93,6 +93,9 @@ public:
     virtual bool farb_dialog(hwnd besitzer, farbe& f) = 0;
     virtual bool druck_dialog(hwnd besitzer, druck_wahl& wahl) = 0;
     virtual std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) = 0;
+    virtual void oeffne_druck_abbruch(hwnd besitzer, const std::string& titel, const std::string& text) = 0;
+    virtual bool druck_abgebrochen() = 0;
+    virtual void schliesse_druck_abbruch() = 0;
 
     virtual std::unique_ptr<Geraet> hole_geraet(hwnd h) = 0;
     virtual std::unique_ptr<Geraet> mess_geraet() = 0;

@@ -129,6 +129,9 @@ public:
     // one page. A screen or image has one page only; there they do nothing.
     virtual void seite_anfang() = 0;
     virtual void seite_ende() = 0;
+    // A printer's job is abandoned: nothing of it is printed and no output
+    // file stays. Other devices have no job; there it does nothing.
+    virtual void verwerfen() {}
 };
 
 }  // namespace plattform

@@ -320,6 +320,7 @@ struct druck_wahl {
     std::string drucker;               // the printer's name; empty: the default printer
     std::string pdf_datei;             // not empty: print into this PDF file instead
     std::string dokument;              // the job's name
+    bool seiten_waehlbar = true;       // the dialog offers a page range
 };
 // The platform's print dialog (printer, copies, collation, page range); `wahl`
 // presets it and receives the choice. True when the user chose to print.
@@ -329,6 +330,14 @@ bool druck_dialog(hwnd besitzer, druck_wahl& wahl);
 // the range. The job is complete when the device is destroyed. nullptr when
 // the printer or file cannot be opened.
 std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl);
+// The modeless dialog of a running print job: its text and one button
+// "Abbrechen", no close box; while it is open the other windows of the
+// program take no input. druck_abgebrochen lets pending input and messages
+// reach the dialog and the windows and tells whether the button was pressed
+// since the dialog opened.
+void oeffne_druck_abbruch(hwnd besitzer, const std::string& titel, const std::string& text);
+bool druck_abgebrochen();
+void schliesse_druck_abbruch();
 
 // ------------------------------------------------ drawing, caret, scroll bars
 // A device that draws into the window's client area (its backing image on

@@ -38,10 +38,18 @@ inline steuerelement standardknopf(int id, std::string text, int x, int y, int b
     return element(steuer_art::standardknopf, id, std::move(text), x, y, b, 14);
 }
 
+// A radio button; `erster` starts a new group.
+inline steuerelement radio(int id, std::string text, int x, int y, int b, bool erster = false) {
+    steuerelement e = element(steuer_art::radio, id, std::move(text), x, y, b, 10);
+    e.gruppe_anfang = erster;
+    return e;
+}
+
 
 std::vector<dialog_vorlage> dialoge_textansicht();    // marks 349, go to line 390
 std::vector<dialog_vorlage> dialoge_einstellungen();  // settings 460
 std::vector<dialog_vorlage> dialoge_datei();          // file commands (700 ...)
 std::vector<dialog_vorlage> dialoge_lauf();           // runs and results (610, 585 ...)
+std::vector<dialog_vorlage> dialoge_export();         // printing and exports (924)
 
 }  // namespace zebo::res

@@ -11,13 +11,6 @@ steuerelement gruppe(std::string text, int x, int y, int b, int h) {
     return element(steuer_art::gruppe, -1, std::move(text), x, y, b, h);
 }
 
-// A radio button; `erster` starts a new group.
-steuerelement radio(int id, std::string text, int x, int y, int b, bool erster = false) {
-    steuerelement e = element(steuer_art::radio, id, std::move(text), x, y, b, 10);
-    e.gruppe_anfang = erster;
-    return e;
-}
-
 steuerelement feld(int id, int x, int y, int b) { return element(steuer_art::eingabe, id, "", x, y, b, 12); }
 
 // Left column: window table, typing mode, colours, tabs.

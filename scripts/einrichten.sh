@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
         xvfb xauth xclip poppler-utils
-        desktop-file-utils go-md2man xdg-utils shared-mime-info libfile-mimeinfo-perl appstream)
+        desktop-file-utils go-md2man xdg-utils shared-mime-info libfile-mimeinfo-perl appstream unrtf)
 
 fehlend=()
 for p in "${PAKETE[@]}"; do

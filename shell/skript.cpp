@@ -46,6 +46,7 @@ struct lauf_umgebung {
     antworten& warte;
     std::string basis;
     bool beendet = false;
+    std::size_t gemeldete_drucke = 0;
 };
 
 using worte = std::vector<std::string>;
@@ -182,6 +183,57 @@ void datei(lauf_umgebung& u, const worte& w) {
     else u.warte.datei(pfad_in_basis(u, w[1]));
 }
 
+// drucke DATEI [KOPIEN] [sortiert|einzeln] / drucke abbrechen
+void drucke(lauf_umgebung& u, const worte& w) {
+    genau(w, 1, 3);
+    if (w[1] == "abbrechen") {
+        if (w.size() > 2) throw zeilen_fehler{"drucke abbrechen braucht keine weiteren Argumente"};
+        u.warte.druck(std::nullopt);
+        return;
+    }
+    druck_wahl d;
+    d.pdf_datei = pfad_in_basis(u, w[1]);
+    if (w.size() > 2) d.kopien = zahl(w[2], 1, 999);
+    if (w.size() > 3) {
+        if (w[3] != "sortiert" && w[3] != "einzeln") throw zeilen_fehler{"sortiert oder einzeln erwartet: " + w[3]};
+        d.sortiert = w[3] == "sortiert";
+    }
+    u.warte.druck(d);
+}
+
+// schrift NAME PUNKTE / schrift abbrechen
+void schrift(lauf_umgebung& u, const worte& w) {
+    if (w.size() == 2 && w[1] == "abbrechen") {
+        u.warte.schrift(std::nullopt);
+        return;
+    }
+    genau(w, 2, 2);
+    schrift_dialog_wahl s;
+    s.name = w[1];
+    s.punkte = zahl(w[2], 1, 200);
+    u.warte.schrift(s);
+}
+
+// Every print job that ended since the last report: its file, its pages and
+// the text of each page.
+void melde_drucke(lauf_umgebung& u) {
+    const std::vector<kopflos::druckauftrag> a = kopflos::druckauftraege();
+    for (; u.gemeldete_drucke < a.size(); ++u.gemeldete_drucke) {
+        const kopflos::druckauftrag& d = a[u.gemeldete_drucke];
+        u.aus << "DRUCK " << in_anfuehrung(d.wahl.pdf_datei) << " "
+              << (d.verworfen ? std::string("VERWORFEN") : std::to_string(d.seiten) + " Seiten") << "\n";
+        int seite = 0;
+        for (const std::string& z : d.zeilen) {
+            if (z == "seite_anfang") u.aus << "SEITE " << ++seite << "\n";
+            if (z.rfind("text_aus ", 0) != 0) continue;
+            const auto x_ende = z.find(' ', 9);
+            const auto y_ende = x_ende == std::string::npos ? x_ende : z.find(' ', x_ende + 1);
+            if (y_ende != std::string::npos) u.aus << z.substr(y_ende + 1) << "\n";
+        }
+    }
+    u.aus.flush();
+}
+
 void erwarte(lauf_umgebung& u, const worte& w) {
     genau(w, 1, 2);
     if (w.size() == 2) u.warte.erwarte({std::nullopt, w[1]});
@@ -267,6 +319,8 @@ void fuehre_zeile_aus(lauf_umgebung& u, const worte& w, int zeile) {
         {"klick", klick},
         {"antworte", antworte},
         {"datei", datei},
+        {"drucke", drucke},
+        {"schrift", schrift},
         {"erwarte", erwarte},
         {"fenster", fenster},
         {"warte-auf-lauf", warte_auf_lauf},
@@ -282,6 +336,7 @@ void fuehre_zeile_aus(lauf_umgebung& u, const worte& w, int zeile) {
     if (it == anweisungen.end()) throw zeilen_fehler{"unbekannte Anweisung: " + w[0]};
     it->second(u, w);
     kopflos::pumpe();
+    melde_drucke(u);
     u.beendet = !ist_fenster(rahmen_fenster());
 }
 

@@ -206,11 +206,34 @@ bool antworten::beantworte_datei(datei_dialog_wahl& wahl) {
     return true;
 }
 
+bool antworten::beantworte_druck(druck_wahl& wahl) {
+    if (drucke_.empty()) throw abbruch{"keine Antwort fuer den Druckdialog"};
+    const std::optional<druck_wahl> a = drucke_.front();
+    drucke_.pop_front();
+    if (!a) return false;
+    wahl.pdf_datei = a->pdf_datei;
+    wahl.kopien = a->kopien;
+    wahl.sortiert = a->sortiert;
+    return true;
+}
+
+bool antworten::beantworte_schrift(schrift_dialog_wahl& wahl) {
+    if (schriften_.empty()) throw abbruch{"keine Antwort fuer den Schriftdialog"};
+    const std::optional<schrift_dialog_wahl> a = schriften_.front();
+    schriften_.pop_front();
+    if (!a) return false;
+    wahl.name = a->name;
+    wahl.punkte = a->punkte;
+    return true;
+}
+
 kopflos::antwortgeber antworten::geber() {
     kopflos::antwortgeber g;
     g.box = [this](const kopflos::box& b) { return beantworte_box(b); };
     g.dialog = [this](hwnd dlg, int id) { return beantworte_dialog(dlg, id); };
     g.datei = [this](datei_dialog_wahl& w) { return beantworte_datei(w); };
+    g.druck = [this](druck_wahl& w) { return beantworte_druck(w); };
+    g.schrift = [this](schrift_dialog_wahl& w) { return beantworte_schrift(w); };
     return g;
 }
 
@@ -220,6 +243,8 @@ void antworten::melde_unbenutzte() {
         for (std::size_t k = 0; k < schlange.size(); ++k) aus_ << "UNBENUTZT dialog " << id << std::endl;
     for (const auto& d : dateien_) aus_ << "UNBENUTZT datei " << (d ? *d : std::string("abbrechen")) << std::endl;
     for (const erwartung& e : erwartungen_) aus_ << "UNBENUTZT erwarte " << in_anfuehrung(e.text) << std::endl;
+    for (const auto& d : drucke_) aus_ << "UNBENUTZT drucke " << (d ? d->pdf_datei : std::string("abbrechen")) << std::endl;
+    for (const auto& s : schriften_) aus_ << "UNBENUTZT schrift " << (s ? s->name : std::string("abbrechen")) << std::endl;
 }
 
 }  // namespace zebo::skript

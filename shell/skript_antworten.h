@@ -55,6 +55,9 @@ public:
         vorne_groesse_ = 0;
     }
     void erwarte(erwartung e) { erwartungen_.push_back(std::move(e)); }
+    // Answers for the print and font dialogs; nullopt cancels.
+    void druck(std::optional<plattform::druck_wahl> w) { drucke_.push_back(std::move(w)); }
+    void schrift(std::optional<plattform::schrift_dialog_wahl> w) { schriften_.push_back(std::move(w)); }
 
     // While the frame starts, the size and start dialogs take their defaults.
     void start_phase(bool an) { start_ = an; }
@@ -70,6 +73,8 @@ private:
     bool beantworte_dialog(plattform::hwnd dlg, int id);
     bool beantworte_datei(plattform::datei_dialog_wahl& wahl);
     bool beantworte_auswahl(plattform::hwnd dlg, int id);
+    bool beantworte_druck(plattform::druck_wahl& wahl);
+    bool beantworte_schrift(plattform::schrift_dialog_wahl& wahl);
     void pruefe_erwartung(const plattform::kopflos::box& b);
 
     std::ostream& aus_;
@@ -78,6 +83,8 @@ private:
     std::map<int, std::deque<dialog_antwort>> dialoge_;
     std::deque<std::optional<std::string>> dateien_;
     std::deque<erwartung> erwartungen_;
+    std::deque<std::optional<plattform::druck_wahl>> drucke_;
+    std::deque<std::optional<plattform::schrift_dialog_wahl>> schriften_;
     std::size_t vorne_groesse_ = 0;
 };
 

@@ -43,6 +43,11 @@ int speichere_datei(hwnd besitzer, const std::string& pfad, std::int64_t von, st
 int speichere_fenster_datei(int id, hwnd besitzer, std::string& pfad, std::int64_t von, std::int64_t bis,
                             const std::string& backup = "");
 
+// The permission bits for a file written at `pfad` (through a temporary file
+// that replaces it): an existing file keeps its bits, a new one gets what the
+// process's mask allows.
+unsigned datei_rechte_fuer(const std::string& pfad);
+
 // The command that takes the raw bytes of a print to "LPT1" on its standard input.
 std::string& drucker_befehl();
 

@@ -201,14 +201,6 @@ std::string ziel_von(const std::string& pfad) {
     return ::realpath(pfad.c_str(), echt) != nullptr ? std::string(echt) : pfad;
 }
 
-mode_t rechte_fuer(const std::string& pfad) {
-    struct stat st {};
-    if (::stat(pfad.c_str(), &st) == 0) return st.st_mode & 07777;
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    return 0666 & ~maske;
-}
-
 void sichere_ordner(const std::string& pfad) {
     const auto schnitt = pfad.rfind('/');
     const std::string ordner = schnitt == std::string::npos ? "." : (schnitt == 0 ? "/" : pfad.substr(0, schnitt));
@@ -237,7 +229,7 @@ std::optional<std::string> schreibe_temporaer(const std::string& ziel, zeilen_sc
     }
     const std::string temp(vorlage.data());
     bool gut = schreiber.schreibe(von, bis, [&](const std::string& d) { return schreibe_alles(fd, d); });
-    gut = gut && ::fchmod(fd, rechte_fuer(ziel)) == 0 && ::fsync(fd) == 0;
+    gut = gut && ::fchmod(fd, static_cast<mode_t>(datei_rechte_fuer(ziel))) == 0 && ::fsync(fd) == 0;
     gut = ::close(fd) == 0 && gut;
     if (!gut) {
         ::unlink(temp.c_str());
@@ -285,6 +277,14 @@ bool drucke(zeilen_schreiber& schreiber, std::int64_t von, std::int64_t bis) {
 }
 
 }  // namespace
+
+unsigned datei_rechte_fuer(const std::string& pfad) {
+    struct stat st {};
+    if (::stat(pfad.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    return 0666 & ~maske;
+}
 
 std::string& drucker_befehl() {
     static std::string befehl = datei_intern::standard_drucker_befehl;

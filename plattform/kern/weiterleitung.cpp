@@ -97,6 +97,11 @@ bool druck_dialog(hwnd besitzer, druck_wahl& wahl) {
     return backend().druck_dialog(besitzer, wahl);
 }
 std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) { return backend().drucker_geraet(wahl); }
+void oeffne_druck_abbruch(hwnd besitzer, const std::string& titel, const std::string& text) {
+    backend().oeffne_druck_abbruch(besitzer, titel, text);
+}
+bool druck_abgebrochen() { return backend().druck_abgebrochen(); }
+void schliesse_druck_abbruch() { backend().schliesse_druck_abbruch(); }
 
 int dialog_box(const dialog_vorlage& v, hwnd besitzer, dialog_prozedur p) {
     kern::modal_sperre sperre;

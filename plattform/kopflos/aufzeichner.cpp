@@ -1,6 +1,8 @@
 // The recording device of the headless backend.
 #include "plattform/kopflos/aufzeichner.h"
 
+#include <algorithm>
+
 namespace plattform::kopflos {
 namespace {
 
@@ -88,6 +90,7 @@ void Aufzeichner::setze_stift(farbe f, int breite, linien_art art) {
 void Aufzeichner::setze_pinsel(farbe f) { schreibe("setze_pinsel " + als_text(f)); }
 void Aufzeichner::kein_pinsel() { schreibe("kein_pinsel"); }
 void Aufzeichner::setze_schrift(const schrift_wahl& s) {
+    druck_schrift_hoehe_ = s.hoehe;
     schreibe("setze_schrift " + s.name + " " + std::to_string(s.hoehe) + " " + std::to_string(s.breite) +
              " " + std::to_string(s.gewicht) + (s.kursiv ? " kursiv" : "") +
              (s.unterstrichen ? " unterstrichen" : "") + " " + std::to_string(s.winkel));
@@ -120,7 +123,12 @@ void Aufzeichner::text_aus(int x, int y, std::string_view utf8) {
     schreibe("text_aus " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(utf8));
 }
 int Aufzeichner::text_breite(std::string_view utf8) { return ZELLEN_BREITE * code_punkte(utf8); }
-schrift_masse Aufzeichner::masse() { return schrift_masse{ZELLEN_BREITE, 16, 13, 0}; }
+schrift_masse Aufzeichner::masse() {
+    // On a printer's page the cell follows the font, so that a page's lines depend on it.
+    if (masse_.art == geraete_art::drucker && druck_schrift_hoehe_ > 0)
+        return schrift_masse{std::max(1, druck_schrift_hoehe_ / 2), druck_schrift_hoehe_, druck_schrift_hoehe_ * 13 / 16, 0};
+    return schrift_masse{ZELLEN_BREITE, 16, 13, 0};
+}
 void Aufzeichner::zeichne_bild(int x, int y, const bild& b) {
     schreibe("zeichne_bild " + als_text(x, y, b.breite, b.hoehe));
 }
@@ -128,5 +136,6 @@ void Aufzeichner::setze_ausschnitt(int l, int o, int r, int u) { schreibe("setze
 void Aufzeichner::ausschnitt_aus() { schreibe("ausschnitt_aus"); }
 void Aufzeichner::seite_anfang() { schreibe("seite_anfang"); }
 void Aufzeichner::seite_ende() { schreibe("seite_ende"); }
+void Aufzeichner::verwerfen() { schreibe("verwerfen"); }
 
 }  // namespace plattform::kopflos

@@ -1,7 +1,8 @@
 // A device that draws nothing and records every call as one readable line,
 // e.g. "text_aus 4 0 Hallo" or "fuelle_rechteck 0 0 10 10 255,255,255".
 // Metrics are fixed: cells of 8 x 16 pixels, ascent 13; a text is 8 pixels
-// per UTF-8 code point wide. The device's size and kind are given at its
+// per UTF-8 code point wide; on a printer's page the cell is as high as the
+// font set last and half as wide. The device's size and kind are given at its
 // creation (a window's client area, a printer's page).
 #pragma once
 
@@ -43,6 +44,7 @@ public:
     geraete_masse abmessungen() override { return masse_; }
     void seite_anfang() override;
     void seite_ende() override;
+    void verwerfen() override;
 
     const std::vector<std::string>& zeilen() const { return *ziel_; }
 
@@ -50,6 +52,7 @@ private:
     void schreibe(std::string zeile);
     std::shared_ptr<std::vector<std::string>> ziel_;
     geraete_masse masse_;
+    int druck_schrift_hoehe_ = 0;
 };
 
 // The number of code points of a UTF-8 text.

@@ -14,12 +14,32 @@ std::unique_ptr<Geraet> KopflosBackend::drucker_geraet(const druck_wahl& wahl) {
     return std::make_unique<Aufzeichner>(zeilen, seite);
 }
 
+// The abort dialog: recorded; its button is pressed when a test says so.
+void KopflosBackend::oeffne_druck_abbruch(hwnd besitzer, const std::string& titel, const std::string& text) {
+    druck_abbruch_zustand& a = z().druck_abbruch;
+    a = druck_abbruch_zustand{true, a.geoeffnet + 1, titel, text, besitzer, 0, false};
+}
+
+bool KopflosBackend::druck_abgebrochen() {
+    druck_abbruch_zustand& a = z().druck_abbruch;
+    if (!a.offen) return false;
+    ++a.abfragen;
+    if (z().druck_abbruch_nach > 0 && a.abfragen >= z().druck_abbruch_nach) a.gedrueckt = true;
+    return a.gedrueckt;
+}
+
+void KopflosBackend::schliesse_druck_abbruch() { z().druck_abbruch.offen = false; }
+
 // ------------------------------------------------------------ test queries
+const druck_abbruch_zustand& druck_abbruch() { return z().druck_abbruch; }
+void druecke_druck_abbruch_nach(int n) { z().druck_abbruch_nach = n; }
+
 std::vector<druckauftrag> druckauftraege() {
     std::vector<druckauftrag> r;
     for (const auto& [wahl, zeilen] : z().auftraege) {
         const int seiten = static_cast<int>(std::count(zeilen->begin(), zeilen->end(), "seite_ende"));
-        r.push_back(druckauftrag{wahl, *zeilen, seiten});
+        const bool verworfen = std::find(zeilen->begin(), zeilen->end(), "verwerfen") != zeilen->end();
+        r.push_back(druckauftrag{wahl, *zeilen, seiten, verworfen});
     }
     return r;
 }

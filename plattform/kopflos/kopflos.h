@@ -64,8 +64,22 @@ struct druckauftrag {
     druck_wahl wahl;
     std::vector<std::string> zeilen;
     int seiten = 0;
+    bool verworfen = false;  // the job was abandoned (its device's verwerfen)
 };
 std::vector<druckauftrag> druckauftraege();
+// The abort dialog of a running print job: open now, how often it was opened,
+// its title, text and owner, and how often the job asked whether to stop.
+struct druck_abbruch_zustand {
+    bool offen = false;
+    int geoeffnet = 0;
+    std::string titel, text;
+    hwnd besitzer = 0;
+    int abfragen = 0;
+    bool gedrueckt = false;
+};
+const druck_abbruch_zustand& druck_abbruch();
+// The user presses the abort button when the job asks the n-th time (1 = the first).
+void druecke_druck_abbruch_nach(int n);
 
 // ------------------------------------------------------------------ answerer
 // Where boxes and dialogs go that find no queued answer or script. Tests
@@ -79,6 +93,9 @@ struct antwortgeber {
     std::function<bool(hwnd dlg, int dialog_id)> dialog;
     // A file dialog without a script: true chosen, false cancelled.
     std::function<bool(datei_dialog_wahl& wahl)> datei;
+    // A print or font dialog without a script: true chosen, false cancelled.
+    std::function<bool(druck_wahl& wahl)> druck;
+    std::function<bool(schrift_dialog_wahl& wahl)> schrift;
 };
 void setze_antwortgeber(antwortgeber a);
 

@@ -81,6 +81,8 @@ struct zustand {
     std::deque<std::function<bool(druck_wahl&)>> druck_skripte;
     std::vector<druck_wahl> druck_dialoge;
     std::vector<std::pair<druck_wahl, std::shared_ptr<std::vector<std::string>>>> auftraege;
+    druck_abbruch_zustand druck_abbruch;
+    int druck_abbruch_nach = -1;  // queries until the button is pressed; -1: never
     ablage_inhalt ablage;
     std::vector<ablage_inhalt> ablage_gesetzt;
     std::shared_ptr<std::vector<std::string>> verworfen = std::make_shared<std::vector<std::string>>();
@@ -165,6 +167,9 @@ public:
     bool farb_dialog(hwnd besitzer, farbe& f) override;
     bool druck_dialog(hwnd besitzer, druck_wahl& wahl) override;
     std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) override;
+    void oeffne_druck_abbruch(hwnd besitzer, const std::string& titel, const std::string& text) override;
+    bool druck_abgebrochen() override;
+    void schliesse_druck_abbruch() override;
 
     std::unique_ptr<Geraet> hole_geraet(hwnd h) override;
     std::unique_ptr<Geraet> mess_geraet() override;

@@ -30,12 +30,16 @@ bool KopflosBackend::datei_dialog(hwnd, datei_dialog_wahl& wahl) {
     return naechstes(z().datei_skripte, wahl);
 }
 
-bool KopflosBackend::schrift_dialog(hwnd, schrift_dialog_wahl& wahl) { return naechstes(z().schrift_skripte, wahl); }
+bool KopflosBackend::schrift_dialog(hwnd, schrift_dialog_wahl& wahl) {
+    if (z().schrift_skripte.empty() && z().geber.schrift) return z().geber.schrift(wahl);
+    return naechstes(z().schrift_skripte, wahl);
+}
 
 bool KopflosBackend::farb_dialog(hwnd, farbe& f) { return naechstes(z().farb_skripte, f); }
 
 bool KopflosBackend::druck_dialog(hwnd, druck_wahl& wahl) {
     z().druck_dialoge.push_back(wahl);
+    if (z().druck_skripte.empty() && z().geber.druck) return z().geber.druck(wahl);
     return naechstes(z().druck_skripte, wahl);
 }
 

@@ -96,6 +96,9 @@ public:
     bool farb_dialog(hwnd besitzer, farbe& f) override;
     bool druck_dialog(hwnd besitzer, druck_wahl& wahl) override;
     std::unique_ptr<Geraet> drucker_geraet(const druck_wahl& wahl) override;
+    void oeffne_druck_abbruch(hwnd besitzer, const std::string& titel, const std::string& text) override;
+    bool druck_abgebrochen() override;
+    void schliesse_druck_abbruch() override;
 
     std::unique_ptr<Geraet> hole_geraet(hwnd h) override;
     std::unique_ptr<Geraet> mess_geraet() override;

@@ -1,6 +1,12 @@
 // Printing through Qt PrintSupport: the print dialog on a QPrinter, and a
 // device that draws pages on a printer or into a PDF file.
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
 #include <QPageLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
@@ -65,7 +71,25 @@ class drucker_geraet_qt final : private drucker_teile, public QtGeraet {
 public:
     explicit drucker_geraet_qt(const druck_wahl& w) : drucker_teile(w), QtGeraet(maler, geraete_art::drucker) {}
     bool bereit() const { return maler.isActive(); }
+    // A printer drops the job; Qt's PDF writer cannot, so its file goes.
+    void verwerfen() override {
+        drucker.abort();
+        if (maler.isActive()) maler.end();
+        if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty())
+            QFile::remove(drucker.outputFileName());
+    }
 };
+
+// The abort dialog of the running print job. Application modal but shown
+// without a loop of its own: the job goes on, and only the dialog takes input.
+struct abbruch_dialog {
+    std::unique_ptr<QDialog> dialog;
+    bool gedrueckt = false;
+};
+abbruch_dialog& abbruch() {
+    static abbruch_dialog a;
+    return a;
+}
 
 }  // namespace
 
@@ -73,8 +97,11 @@ bool QtBackend::druck_dialog(hwnd besitzer, druck_wahl& wahl) {
     QPrinter drucker(QPrinter::HighResolution);
     richte_ein(drucker, wahl);
     QPrintDialog d(&drucker, eltern_fuer(besitzer));
-    d.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
-                 QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    QAbstractPrintDialog::PrintDialogOptions optionen = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintCollateCopies |
+                                                       QAbstractPrintDialog::PrintShowPageSize;
+    if (wahl.seiten_waehlbar) optionen |= QAbstractPrintDialog::PrintPageRange;
+    d.setOptions(optionen);
     d.setMinMax(1, wahl.letzte_seite > 0 ? wahl.letzte_seite : 9999);
     if (d.exec() != QDialog::Accepted) return false;
     lies_zurueck(drucker, wahl);
@@ -85,6 +112,34 @@ std::unique_ptr<Geraet> QtBackend::drucker_geraet(const druck_wahl& wahl) {
     auto g = std::make_unique<drucker_geraet_qt>(wahl);
     if (!g->bereit()) return nullptr;
     return g;
+}
+
+void QtBackend::oeffne_druck_abbruch(hwnd besitzer, const std::string& titel, const std::string& text) {
+    abbruch_dialog& a = abbruch();
+    a.gedrueckt = false;
+    a.dialog = std::make_unique<QDialog>(eltern_fuer(besitzer), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    a.dialog->setWindowTitle(qs(titel));
+    a.dialog->setWindowModality(Qt::ApplicationModal);
+    auto* spalte = new QVBoxLayout(a.dialog.get());
+    spalte->addWidget(new QLabel(qs(text), a.dialog.get()));
+    auto* knopf = new QPushButton(QStringLiteral("Abbrechen"), a.dialog.get());
+    spalte->addWidget(knopf, 0, Qt::AlignHCenter);
+    QObject::connect(knopf, &QPushButton::clicked, a.dialog.get(), &QDialog::reject);
+    // The button, and Escape, stop the job; the dialog goes at once.
+    QObject::connect(a.dialog.get(), &QDialog::rejected, [] { abbruch().gedrueckt = true; });
+    a.dialog->show();
+    QApplication::processEvents();
+}
+
+bool QtBackend::druck_abgebrochen() {
+    if (!abbruch().dialog) return false;
+    QApplication::processEvents();
+    return abbruch().gedrueckt;
+}
+
+void QtBackend::schliesse_druck_abbruch() {
+    abbruch().dialog.reset();
+    abbruch().gedrueckt = false;
 }
 
 }  // namespace plattform::qt

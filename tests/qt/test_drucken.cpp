@@ -9,30 +9,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "tests/qt/poppler.h"
 #include "tests/qt/qt_umgebung.h"
 
 using namespace plattform;
 using qt_test::QtTest;
-
-namespace {
-
-// Runs one of the poppler tools; its standard output as text.
-QString werkzeug(const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.start(programm, argumente);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        ADD_FAILURE() << programm.toStdString() << ": " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString seiten_text(const QString& pdf, int seite) {
-    const QString s = QString::number(seite);
-    return werkzeug("pdftotext", {"-f", s, "-l", s, "-layout", pdf, "-"});
-}
-
-}  // namespace
+using qt_test::seiten_text;
+using qt_test::werkzeug;
 
 TEST_F(QtTest, DruckerGeraetSchreibtZweiSeitenInsPdf) {
     QTemporaryDir ordner;

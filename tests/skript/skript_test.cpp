@@ -281,5 +281,31 @@ TEST_F(Skript, OhneLaufendeWerkbankStartetDerAufrufSelbst) {
         EXPECT_NE(e.path().filename().string().rfind(".zebo-oeffnen-", 0), 0u) << e.path();
 }
 
+TEST_F(Skript, DruckenInPdfMitZweiKopienUndRtfExport) {
+    schreibe("PROGS/bericht.txt", "Gr\x94\xe1" "e \xb3 Wert\r\nC:\\PROGS {x}\r\n");
+    const programm_lauf l = fuehre_aus(
+        "lade PROGS/bericht.txt\n"
+        "drucke PROGS/bericht.pdf 2 einzeln\n"
+        "antworte 1\n"            // the font hint: OK
+        "schrift \"Courier New\" 10\n"
+        "antworte ja\n"           // the font is right
+        "befehl 191\n"
+        "antworte ok\n"           // the note before the file dialog
+        "datei PROGS/bericht\n"
+        "befehl 71\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "BOX ja-nein \"ZEBO\" \"gewählter Zeichensatz=Courier New\\nZeichenhöhe=10")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "/PROGS/bericht.pdf\" 2 Seiten\nSEITE 1\nGröße │ Wert\nC:\\PROGS {x}\nSEITE 2\nGröße")) << l.aus;
+    const std::string rtf = lies("PROGS/bericht.rtf");
+    EXPECT_TRUE(enthaelt(rtf, "\\par Gr\\'f6\\'dfe \\u9474?{} Wert\n\\par C:\\\\PROGS \\{x\\}\n\\par }}")) << rtf;
+}
+
+TEST_F(Skript, DruckOhneAntwortFuerDenDruckdialogBrichtAb) {
+    schreibe("PROGS/a.txt", "Text\r\n");
+    const programm_lauf l = fuehre_aus("lade PROGS/a.txt\nbefehl 191\n");
+    EXPECT_EQ(l.status, 1);
+    EXPECT_TRUE(enthaelt(l.fehler, "keine Antwort fuer den Druckdialog")) << l.fehler;
+}
+
 }  // namespace
 }  // namespace zebo::test
