@@ -47,9 +47,9 @@ std::optional<schnitt> finde_schnitt(std::string_view t, const absatz_regeln& r)
     return std::nullopt;
 }
 
+// Every line handed out fits into L: the margin is at most L, and a longer word is cut at L before.
 void gib_aus(std::vector<std::string>& aus, std::string_view zeile, bool dehnen, const absatz_regeln& r) {
     zeile = ohne_rand_blanks(zeile, false);
-    if (zeile.size() > static_cast<std::size_t>(r.laenge)) zeile = zeile.substr(0, static_cast<std::size_t>(r.laenge));
     if (dehnen) aus.push_back(gedehnt(std::string(zeile), r.rand, naechste_dehn_seite()));
     else aus.emplace_back(zeile);
 }
@@ -75,7 +75,10 @@ void brich_absatz(const std::string& text, const absatz_regeln& r, std::vector<s
 
 }  // namespace
 
-std::vector<std::string> formatiere_absaetze(const std::vector<std::string>& zeilen, const absatz_regeln& r) {
+std::vector<std::string> formatiere_absaetze(const std::vector<std::string>& zeilen, const absatz_regeln& regeln) {
+    absatz_regeln r = regeln;
+    r.laenge = std::max(1, r.laenge);
+    r.rand = std::clamp(r.rand, 1, r.laenge);
     std::vector<std::string> aus;
     aus.reserve(zeilen.size());
     std::string absatz;

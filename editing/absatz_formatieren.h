@@ -9,7 +9,7 @@
 namespace zebo::editieren {
 
 struct absatz_regeln {
-    int rand = 60;          // the longest line wanted
+    int rand = 60;          // the longest line wanted (taken as 1 to L)
     int laenge = 120;       // L: no line ever gets longer
     bool dehnen = false;    // more break characters, and lines stretched to the margin
 };

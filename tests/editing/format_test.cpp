@@ -1,4 +1,5 @@
 // Stretching, reformatting paragraphs, word wrap while typing and their dialogs.
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,46 @@ TEST(AbsatzFormatieren, MitDehnenBrichtNachBindestrichUndDehntAlleAusserDerLetzt
     EXPECT_EQ(aus[2], "und Residuen");
     const auto zwei = editieren::formatiere_absaetze({"aa bb cc dd ee ff gg hh"}, {10, 120, true});
     EXPECT_EQ(zwei, (std::vector<std::string>{"aa  bb  cc", "dd  ee  ff", "gg hh"}));
+}
+
+std::string ohne_blanks(const std::vector<std::string>& zeilen) {
+    std::string s;
+    for (const std::string& z : zeilen)
+        for (char c : z)
+            if (c != ' ') s.push_back(c);
+    return s;
+}
+
+// Random paragraphs of words up to L long, with break characters inside words,
+// at margins from 1 to 130: the reformat ends, keeps every character, never
+// passes L, and a line passes the margin only when it holds one word.
+TEST(AbsatzFormatieren, ZufallstexteEndenUndVerlierenNichts) {
+    std::mt19937 zufall(17);
+    const std::string zeichen = "abcdefghij-*+<=>!:;?";
+    for (int runde = 0; runde < 300; ++runde) {
+        std::vector<std::string> zeilen;
+        for (int z = 0, n = static_cast<int>(zufall() % 12) + 1; z < n; ++z) {
+            std::string zeile;
+            for (int w = 0, m = static_cast<int>(zufall() % 8); w < m; ++w) {
+                const std::size_t laenge = zufall() % 7 == 0 ? 1 + zufall() % 110 : 1 + zufall() % 9;
+                std::string wort;
+                for (std::size_t k = 0; k < laenge; ++k) wort.push_back(zeichen[zufall() % zeichen.size()]);
+                if (zeile.size() + wort.size() + 1 > 120) break;
+                zeile += (zeile.empty() ? "" : " ") + wort;
+            }
+            zeilen.push_back(zeile);
+        }
+        const editieren::absatz_regeln r{static_cast<int>(zufall() % 130) + 1, 120, zufall() % 2 == 0};
+        SCOPED_TRACE("Runde " + std::to_string(runde) + ", Rand " + std::to_string(r.rand));
+        const auto aus = editieren::formatiere_absaetze(zeilen, r);
+        EXPECT_EQ(ohne_blanks(aus), ohne_blanks(zeilen));
+        for (const std::string& z : aus) {
+            EXPECT_LE(z.size(), 120u);
+            if (static_cast<int>(z.size()) > r.rand) {
+                EXPECT_EQ(z.find(' '), std::string::npos) << z;
+            }
+        }
+    }
 }
 
 class Formatieren : public FormatUmgebung {
