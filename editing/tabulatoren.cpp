@@ -94,8 +94,10 @@ std::string komprimiert(std::string t, int w) {
     std::string aus;
     aus.reserve(t.size());
     for (std::size_t k = 0; k < t.size(); ++k) {
+        // Only the blanks of the tab's own cell go (at most w - 1): one more
+        // would belong to the cell before and move the text on expansion.
         if (t[k] == tab && k >= 2)
-            for (int n = 0; n < w && !aus.empty() && aus.back() == ' '; ++n) aus.pop_back();
+            for (int n = 0; n < w - 1 && !aus.empty() && aus.back() == ' '; ++n) aus.pop_back();
         aus.push_back(t[k]);
     }
     return aus;

@@ -8,7 +8,7 @@ namespace zebo::editieren {
 
 // One line compressed with tab width w (w >= 2): at the tab stops w - 1,
 // 2w - 1, ... before the line's end a blank that follows a blank becomes a
-// tab, then the blanks right before each tab (at most w) go.
+// tab, then the blanks right before each tab in its own cell (at most w - 1) go.
 std::string komprimiert(std::string text, int w);
 
 // One line expanded with tab width w (w >= 1): a tab at column k becomes

@@ -1,4 +1,6 @@
 // Compressing blanks into tabs, expanding tabs, and ANSI to OEM.
+#include <random>
+
 #include "dienste/einstellungen.h"
 #include "editing/tabulatoren.h"
 #include "resources/befehle.h"
@@ -41,6 +43,23 @@ TEST(Tabulatoren, KomprimierenUndExpandierenGebenDenTextZurueck) {
     }
     EXPECT_EQ(editieren::komprimiert("Meier   45      80.5", 8), "Meier\t45\t80.5");
     EXPECT_EQ(editieren::komprimiert("abcdefg x", 8), "abcdefg x");  // one blank stays a blank
+}
+
+// Random lines of words and runs of blanks: whatever the tab width, the
+// compressed line expands to the line it was.
+TEST(Tabulatoren, ZufallszeilenUeberlebenKomprimierenUndExpandieren) {
+    std::mt19937 zufall(452);
+    for (int runde = 0; runde < 2000; ++runde) {
+        std::string z;
+        while (z.size() < 100) z += zufall() % 3 ? std::string(1 + zufall() % 12, ' ') : std::string(1 + zufall() % 6, 'w');
+        z.resize(zufall() % 100 + 1);
+        if (z.back() == ' ') z.back() = 'e';
+        const int w = static_cast<int>(zufall() % 9) + 2;
+        const std::string k = editieren::komprimiert(z, w);
+        std::string zurueck;
+        ASSERT_TRUE(editieren::expandiert(k, w, 120, zurueck));
+        ASSERT_EQ(zurueck, z) << "Breite " << w << ", komprimiert \"" << k << "\"";
+    }
 }
 
 class TabBefehle : public FormatUmgebung {};
