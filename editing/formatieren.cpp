@@ -1,6 +1,9 @@
 #include "editing/formatieren.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "dienste/meldungen.h"
 #include "dienste/rahmen_dienste.h"

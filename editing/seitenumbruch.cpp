@@ -1,6 +1,8 @@
 #include "editing/seitenumbruch.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "dienste/einstellungen.h"
 #include "dienste/meldungen.h"

@@ -243,6 +243,14 @@ TEST_F(Formatieren, UmbruchBeimTippenNimmtDasWortMit) {
     cursor(0, -1);
     tippe("Regressionskoeffizient");
     EXPECT_EQ(text(), (std::vector<std::string>{"Regressionsko", "effizient"}));
+    // With stretching, the line left behind is widened to the margin.
+    oeffne({""}, "c.zeb");
+    umbruch_dialog("12", true, true);
+    befehl(IDM_WORTUMBRUCH);
+    format_werte().dehnen_von_rechts = false;
+    cursor(0, -1);
+    tippe("ab cd ef gh ij");
+    EXPECT_EQ(text(), (std::vector<std::string>{"ab  cd ef gh", "ij"}));
     // In mask mode the wrap dialog is refused.
     tabelle().schreibsperre = true;
     befehl(IDM_WORTUMBRUCH);
