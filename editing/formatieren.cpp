@@ -97,7 +97,7 @@ void textformat_dialog(int id) {
                 if (lies_format_dialog(dlg)) dlg_ende(dlg, ID_OK);
                 return true;
             case IDC_FORMAT_ABBRUCH: dlg_ende(dlg, ID_ABBRECHEN); return true;
-            case IDC_FORMAT_HILFE: zeige_hilfe("ZEBO_ED.HLP", 10, 11, 0); return true;
+            case IDC_FORMAT_HILFE: zeige_hilfe("ZEBO_ED.HLP", 11, 12, 0); return true;
             default: return false;
         }
     };
