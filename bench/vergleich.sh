@@ -86,6 +86,15 @@ if [[ -x $bin/rtf_bench ]]; then
     rm -f "$kopie" /tmp/zebo-rtf-bench.rtf
 fi
 
+if [[ -x $bin/format_bench ]]; then
+    # Reformat and expand tabs against fmt and expand on the same text (the benchmark writes it).
+    "$bin/format_bench" --benchmark_filter='/(100000|1000000)$' >/dev/null 2>&1
+    vergleiche "reformat 100,000 lines / fmt -w 60" 4 format_bench BM_formatieren/100000 \
+        fmt -w 60 /tmp/zebo-format-bench.txt
+    vergleiche "expand tabs of 1,000,000 lines / expand -t 8" 4 format_bench BM_expandieren/1000000 \
+        expand -t 8 /tmp/zebo-tab-bench.txt
+fi
+
 # Memory: lines x (L + 1) is what the text itself needs.
 zeilen=$(wc -l <"$text")
 netto_mb=$((zeilen * 121 / 1000000))

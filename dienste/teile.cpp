@@ -89,6 +89,7 @@ bool text_nachricht(plattform::hwnd h, unsigned msg, plattform::wparam wp, platt
 bool masken_taste(int id, int taste) { return erster_der_nimmt(&teil::masken_taste, id, taste); }
 bool masken_zeichen(int id, int code) { return erster_der_nimmt(&teil::masken_zeichen, id, code); }
 void nach_zeichen(int id) { alle(&teil::nach_zeichen, id); }
+bool tabellen_taste(int id, int taste) { return erster_der_nimmt(&teil::tabellen_taste, id, taste); }
 bool klick(int id) { return erster_der_nimmt(&teil::klick, id); }
 void doppelklick(int id) { alle(&teil::doppelklick, id); }
 void zeilen_markieren(int id, std::int64_t von, std::int64_t bis) { alle(&teil::zeilen_markieren, id, von, bis); }
@@ -117,6 +118,13 @@ bool hat_grafik_oeffnen() { return anbieter(&teil::grafik_oeffnen) != nullptr; }
 bool grafik_oeffnen(int id, int zeile) {
     const teil* t = anbieter(&teil::grafik_oeffnen);
     return t && t->grafik_oeffnen(id, zeile);
+}
+
+bool hat_ist_geschuetzt() { return anbieter(&teil::ist_geschuetzt) != nullptr; }
+
+bool ist_geschuetzt(int fenster_id, long zeile) {
+    const teil* t = anbieter(&teil::ist_geschuetzt);
+    return t && t->ist_geschuetzt(fenster_id, zeile);
 }
 
 void zuruecksetzen() { alle(&teil::zuruecksetzen); }

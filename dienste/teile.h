@@ -52,6 +52,9 @@ struct teil {
     std::function<bool(int id, int code)> masken_zeichen;
     // After a typed character (word wrap).
     std::function<void(int id)> nach_zeichen;
+    // A number-pad key (TASTE_ZIFFERNBLOCK_*) while "Tabellen-Rahmen zeichnen"
+    // is on; true = taken (the character the key produces is then dropped).
+    std::function<bool(int id, int taste)> tabellen_taste;
     // A left click at the caret of the active window, on a line that exists; true = taken.
     std::function<bool(int id)> klick;
     std::function<void(int id)> doppelklick;
@@ -82,6 +85,9 @@ struct teil {
     // Opens a graphics window owned by text window id for the graph whose
     // button is on line `zeile`; false when it could not be opened.
     std::function<bool(int id, int zeile)> grafik_oeffnen;
+    // Line `zeile` of window `fenster_id` lies in the protected range of a
+    // data-entry window, where line commands are refused.
+    std::function<bool(int fenster_id, long zeile)> ist_geschuetzt;
 
     // Back to the state of a fresh start (a frame started again, tests).
     std::function<void()> zuruecksetzen;
@@ -105,6 +111,7 @@ bool text_nachricht(plattform::hwnd h, unsigned msg, plattform::wparam wp, platt
 bool masken_taste(int id, int taste);
 bool masken_zeichen(int id, int code);
 void nach_zeichen(int id);
+bool tabellen_taste(int id, int taste);
 bool klick(int id);
 void doppelklick(int id);
 void zeilen_markieren(int id, std::int64_t von, std::int64_t bis);
@@ -123,6 +130,8 @@ void kurzprogramm_optionen(int id);
 int daten_nummer(int id);
 bool hat_grafik_oeffnen();
 bool grafik_oeffnen(int id, int zeile);
+bool hat_ist_geschuetzt();
+bool ist_geschuetzt(int fenster_id, long zeile);  // false when no part offers it
 
 // Every part's reset, in registration order.
 void zuruecksetzen();

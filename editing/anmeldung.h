@@ -7,4 +7,8 @@ namespace zebo {
 // clicks, Escape and the painting of the marks.
 void editieren_anmelden();
 
+// Registers the line commands, word wrap, formatting, page breaks, tabs, the
+// code-page conversion, the editor font and the drawing of table frames.
+void formatieren_anmelden();
+
 }  // namespace zebo

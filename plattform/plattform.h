@@ -85,6 +85,8 @@ enum taste : int {
     TASTE_EINFG = 0x2D, TASTE_ENTF = 0x2E,
     TASTE_0 = 0x30,  // '0'..'9' = 0x30..0x39, 'A'..'Z' = 0x41..0x5A
     TASTE_A = 0x41,
+    TASTE_ZIFFERNBLOCK_0 = 0x60,      // number pad with Num Lock: '0'..'9' = 0x60..0x69
+    TASTE_ZIFFERNBLOCK_KOMMA = 0x6E,  // the number pad's decimal separator
     TASTE_F1 = 0x70  // F1..F12 = 0x70..0x7B
 };
 // Modifier state of the keyboard at the time the current message was produced.
@@ -304,6 +306,7 @@ struct schrift_dialog_wahl {
     int punkte = 9;
     int gewicht = 400;
     bool nur_feste_breite = true;
+    bool feste_breite = true;      // out: the chosen font has fixed pitch
 };
 // The platform's font dialog. True when the user chose a font.
 bool schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl);

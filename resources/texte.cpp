@@ -143,7 +143,7 @@ const std::map<int, std::string>& hinweise() {
         {204, "Fensterzahl, Zeilenlänge, Schrift und andere Einstellungen"},
         {205, "Hilfe zum Formatieren und zu den Seitenumbrüchen"},
         {206, "Code des Zeichens unter dem Cursor zeigen"},
-        {207, "Tabellen-Rahmen mit den Cursortasten zeichnen"},
+        {207, "Tabellen-Rahmen mit Ziffernblock zeichnen"},
         {208, "Einen Seitenumbruch hinter der Cursorzeile setzen"},
         {210, "Einen Text im ANSI-Code in den ASCII-Code umwandeln"},
         {212, "SPSS- oder Excel-Daten in ein Zebo-Programm umwandeln"},

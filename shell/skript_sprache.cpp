@@ -59,6 +59,10 @@ std::optional<taste> grund_taste(const std::string& name) {
         if (k >= 1 && k <= 12) return taste{TASTE_F1 + k - 1, 0, 0};
         return std::nullopt;
     }
+    // The number pad: "Ziffernblock0" .. "Ziffernblock9", "ZiffernblockKomma".
+    if (n == "ZIFFERNBLOCKKOMMA") return taste{TASTE_ZIFFERNBLOCK_KOMMA, 0, ','};
+    if (n.size() == 13 && n.rfind("ZIFFERNBLOCK", 0) == 0 && n[12] >= '0' && n[12] <= '9')
+        return taste{TASTE_ZIFFERNBLOCK_0 + (n[12] - '0'), 0, n[12]};
     if (name.size() == 1) {
         const char c = name[0];
         if (c >= '0' && c <= '9') return taste{c, 0, c};

@@ -16,6 +16,7 @@ void melde_teile_an() {
     einstellungen_anmelden();
     lauf_anmelden();
     editieren_anmelden();
+    formatieren_anmelden();
     konverter_anmelden();
 }
 

@@ -15,6 +15,7 @@ struct Zustand {
     bool shift = false, strg = false, alt = false;
     std::int32_t shift_zeile = 0;  // cursor line when Shift went down
     int rad_rest = 0;              // accumulated wheel delta
+    bool zeichen_verwerfen = false;  // a number-pad key drew a table frame: its character goes
 };
 Zustand& zustand();
 

@@ -47,6 +47,10 @@ void entf() {
     zeilen_maler(id, a.crs_zeile, a.crs_zeile);
 }
 
+bool ist_ziffernblock(int taste) {
+    return (taste >= TASTE_ZIFFERNBLOCK_0 && taste <= TASTE_ZIFFERNBLOCK_0 + 9) || taste == TASTE_ZIFFERNBLOCK_KOMMA;
+}
+
 bool mit_strg() { return zustand().strg || (modifikatoren() & MOD_STRG) != 0; }
 
 void modifikator(int taste, bool runter) {
@@ -115,6 +119,11 @@ void taste_runter(hwnd h, int taste) {
     if (id < 0 || id != aktive_id()) return;
     const auto& t = tabelle();
     if ((t.schreibsperre || t.dateneingabe_modus) && teile::masken_taste(id, taste)) return;
+    zustand().zeichen_verwerfen = false;
+    if (ist_ziffernblock(taste) && !t.schreibsperre && tabellen_rahmen_an() && teile::tabellen_taste(id, taste)) {
+        zustand().zeichen_verwerfen = true;
+        return;
+    }
     switch (taste) {
         case TASTE_HOCH: hoch(); return;
         case TASTE_RUNTER: runter(); return;

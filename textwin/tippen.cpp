@@ -176,6 +176,10 @@ void zeichen(hwnd h, int code) {
     if (id < 0 || id != aktive_id()) return;
     const auto& t = tabelle();
     if ((t.schreibsperre || t.dateneingabe_modus) && teile::masken_zeichen(id, code)) return;
+    if (zustand().zeichen_verwerfen) {  // the key drew a table frame
+        zustand().zeichen_verwerfen = false;
+        return;
+    }
     if (code == code_esc) {
         escape();
         return;

@@ -112,11 +112,20 @@ wparam maus_flags(Qt::MouseButtons knoepfe, Qt::KeyboardModifiers m) {
 
 int aktuelle_modifikatoren() { return mods_jetzt; }
 
+// The digits and the decimal separator of the number pad have keys of their
+// own, as on the classic platform (table frames are drawn with them).
+int ziffernblock_taste(const QKeyEvent& e, int vk) {
+    if (!(e.modifiers() & Qt::KeypadModifier)) return vk;
+    if (e.key() >= Qt::Key_0 && e.key() <= Qt::Key_9) return TASTE_ZIFFERNBLOCK_0 + (e.key() - Qt::Key_0);
+    if (e.key() == Qt::Key_Comma || e.key() == Qt::Key_Period) return TASTE_ZIFFERNBLOCK_KOMMA;
+    return vk;
+}
+
 void liefere_taste(hwnd h, const QKeyEvent& e, bool runter) {
     mods_jetzt = mods_nach(e, runter);
     const bool mit_alt = (e.modifiers() & Qt::AltModifier) || e.key() == Qt::Key_Alt;
     const bool system = mit_alt && !(e.modifiers() & Qt::ControlModifier);
-    const int vk = virtuelle_taste(e.key());
+    const int vk = ziffernblock_taste(e, virtuelle_taste(e.key()));
     if (!runter) {
         kern::liefere(h, system ? N_SYSTASTE_HOCH : N_TASTE_HOCH, vk, 0);
         return;

@@ -17,6 +17,9 @@ namespace plattform::qt {
 
 // The virtual key (TASTE_* values) of a Qt key; 0 when it has none.
 int virtuelle_taste(int qt_taste);
+// A digit or the decimal separator of the number pad: its own key
+// (TASTE_ZIFFERNBLOCK_*); any other key keeps `vk`.
+int ziffernblock_taste(const QKeyEvent& e, int vk);
 
 // The character messages a key press produces: the Unicode code points of its
 // text; Ctrl+letter gives the control code 1..26; Alt alone gives none.

@@ -2,6 +2,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QStringList>
 
 #include "plattform/qt/qt_backend.h"
@@ -59,6 +60,7 @@ bool QtBackend::schrift_dialog(hwnd besitzer, schrift_dialog_wahl& wahl) {
     wahl.name = f.family().toStdString();
     wahl.punkte = f.pointSize() > 0 ? f.pointSize() : wahl.punkte;
     wahl.gewicht = f.weight() >= QFont::Bold ? 700 : 400;
+    wahl.feste_breite = QFontInfo(f).fixedPitch();
     return true;
 }
 

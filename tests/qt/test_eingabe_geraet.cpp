@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 
 #include "plattform/qt/qt_eingabe.h"
 #include "plattform/qt/qt_geraet.h"
@@ -27,6 +28,20 @@ TEST(QtEingabe, VirtuelleTastenHabenDieKlassischenNummern) {
         {Qt::Key_Alt, 0x12},        {Qt::Key_unknown, 0},
     };
     for (const auto& f : faelle) EXPECT_EQ(qt::virtuelle_taste(f.qt), f.vk) << "Qt-Taste " << f.qt;
+}
+
+// The number pad's digits and separator have keys of their own; with Num Lock
+// off the pad stays the cursor keys.
+TEST(QtEingabe, ZiffernblockHatEigeneTasten) {
+    const auto taste = [](int qt_taste, Qt::KeyboardModifiers mods) {
+        const QKeyEvent e(QEvent::KeyPress, qt_taste, mods);
+        return qt::ziffernblock_taste(e, qt::virtuelle_taste(qt_taste));
+    };
+    EXPECT_EQ(taste(Qt::Key_7, Qt::KeypadModifier), TASTE_ZIFFERNBLOCK_0 + 7);
+    EXPECT_EQ(taste(Qt::Key_0, Qt::KeypadModifier), TASTE_ZIFFERNBLOCK_0);
+    EXPECT_EQ(taste(Qt::Key_Comma, Qt::KeypadModifier), TASTE_ZIFFERNBLOCK_KOMMA);
+    EXPECT_EQ(taste(Qt::Key_7, Qt::NoModifier), '7');
+    EXPECT_EQ(taste(Qt::Key_Home, Qt::KeypadModifier), TASTE_POS1);
 }
 
 TEST(QtEingabe, ZeichenCodesWieAufDerKlassischenPlattform) {

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     Alle, HilfeDateien,
     ::testing::Values(hilfe_fall{"ZEBOMENU.HLP", {0, 1, 2, 3, 4, 5}},
                       hilfe_fall{"EDMENU.HLP", {1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23}},
-                      hilfe_fall{"ZEBO_ED.HLP", {1, 2, 3, 6, 7, 8, 17, 18, 19, 20, 23, 24, 25, 30, 31, 36, 37, 38, 39}},
+                      hilfe_fall{"ZEBO_ED.HLP", {1, 2, 3, 6, 7, 8, 10, 11, 12, 17, 18, 19, 20, 23, 24, 25, 30, 31, 36, 37, 38, 39}},
                       hilfe_fall{"HILFE1.HLP", {6, 7, 8, 9, 10, 11}}, hilfe_fall{"ANLEITUN.TXT", {1, 2}},
                       hilfe_fall{"ANLEIT2.TXT", {1, 2}}, hilfe_fall{"GRAFHELP.HLP", {5, 6, 7, 8, 11, 12}}));
 

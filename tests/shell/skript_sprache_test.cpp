@@ -51,6 +51,8 @@ TEST(SkriptSprache, TastennamenGebenTasteUmschalterUndZeichen) {
         {"Eingabe", TASTE_EINGABE, 0, '\r'},
         {"BildAb", TASTE_BILD_RUNTER, 0, 0},
         {"Strg+Alt+Entf", TASTE_ENTF, MOD_STRG | MOD_ALT, 0},
+        {"Ziffernblock7", TASTE_ZIFFERNBLOCK_0 + 7, 0, '7'},
+        {"ziffernblockkomma", TASTE_ZIFFERNBLOCK_KOMMA, 0, ','},
     };
     for (const fall& f : faelle) {
         const auto t = lies_taste(f.name);
@@ -59,7 +61,7 @@ TEST(SkriptSprache, TastennamenGebenTasteUmschalterUndZeichen) {
         EXPECT_EQ(t->mods, f.mods) << f.name;
         EXPECT_EQ(t->zeichen, f.zeichen) << f.name;
     }
-    for (const char* falsch : {"F13", "F0", "Hyper+Q", "Strg+", "ab", "", "+"})
+    for (const char* falsch : {"F13", "F0", "Hyper+Q", "Strg+", "ab", "", "+", "Ziffernblock", "Ziffernblock12"})
         EXPECT_FALSE(lies_taste(falsch)) << falsch;
 }
 

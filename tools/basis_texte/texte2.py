@@ -111,6 +111,61 @@ Ende sagt eine Box, wie oft ersetzt wurde.
 Ein Ersetzen, das eine Zeile länger machen würde als die eingestellte
 Zeilenlänge, wird an dieser Stelle nicht ausgeführt.
 """,
+10: """WORTUMBRUCH
+
+Mit "Format", "Wortumbruch" schalten Sie den Umbruch beim Tippen ein:
+
+  ja, umbrechen          Schreiben Sie über den rechten Rand hinaus, kommt
+                         das angefangene Wort in eine neue Zeile darunter.
+  Umbrechen nach         der rechte Rand: so viele Zeichen hat eine Zeile
+                         höchstens (mindestens 1, höchstens Zeilenlänge-1).
+  ja, dehnen             die Zeile, die oben stehen bleibt, wird mit Blanks
+                         bis zum Rand aufgefüllt (Blocksatz). Umgebrochen
+                         wird dann auch nach * + - < = > ! : ; und ?.
+
+Ein Wort, das länger als der Rand ist, bleibt ganz und steht allein in
+seiner Zeile. Im Maskenmodus ist der Wortumbruch nicht möglich.
+""",
+11: """TEXT FORMATIEREN
+
+Mit "Format", "Textformat einstellen" legen Sie fest, was F12 formatiert:
+
+  von Cursorzeile bis zur naechsten Leerzeile
+                         der Absatz an der Schreibmarke. Danach steht die
+                         Schreibmarke auf der Leerzeile; F12 formatiert
+                         dann den nächsten Absatz.
+  gesamter Text          nach einer Rückfrage alle Absätze des Fensters.
+  Block                  die Zeilen des markierten Blocks.
+
+Die Zeilen eines Absatzes werden aneinandergehängt und am letzten Blank
+vor dem Rand neu umbrochen. Eine Leerzeile beendet einen Absatz und
+bleibt stehen. Mit "dehnen" werden alle Zeilen außer der letzten eines
+Absatzes mit Blanks bis zum Rand aufgefüllt, abwechselnd von links und
+von rechts. Die Sprungmarken 3 bis 7 des Fensters werden gelöscht.
+""",
+12: """SEITENUMBRUCH, TABULATOREN UND TABELLEN-RAHMEN
+
+Seitenumbruch ab Cursorzeile bis Ende
+  fügt nach jeweils so vielen Zeilen eine Seitenumbruch-Marke ein, auf
+  Wunsch mit der Seitenzahl am unteren Rand ("Seite 1", "Seite 2", ...).
+  Marken ab der Cursorzeile werden vorher entfernt.
+Seitenumbruch löschen
+  entfernt alle Marken mit ihren Seitenzahlen.
+
+Text komprimieren ersetzt Blanks bis zur nächsten Tabulatorposition durch
+das Tabulatorzeichen (ASCII-Code 9), Text expandieren macht daraus wieder
+Blanks. Die Sprungweite bleibt bis zum Ende von Zebo eingestellt.
+
+Tabellen-Rahmen zeichnen: Ist der Menüpunkt abgehakt, zeichnet der
+Ziffernblock (NumLock ein) an der Schreibmarke Rahmenlinien:
+
+  7 ┌   8 ┬   9 ┐
+  4 ├   5 ┼   6 ┤
+  1 └   2 ┴   3 ┘
+  0 ─   Komma │
+
+Im ANSI-Modus stehen dafür "+", "-" und "|".
+""",
 17: """SUCHEN IN ALLEN DATEIEN EINES VERZEICHNIS
 
 Zebo lädt die Dateien eines Ordners, die zum angegebenen Muster passen
