@@ -29,6 +29,17 @@ struct zeilen_aenderung {
     std::int64_t eingefuegt = 0;
 };
 
+// A click on a mask button, handed to its action: the kind (1..23, the halves
+// of an "r" button 19 and 20), the window, the button's line and marker column,
+// and the normal bitmap that repaints the button after the action.
+struct knopf_klick {
+    int art = 0;
+    int id = -1;
+    std::int64_t zeile = 0;
+    std::int32_t spalte = 0;
+    int bitmap = 0;
+};
+
 using nachrichten_handler = std::function<void(plattform::hwnd h, plattform::wparam wp, plattform::lparam lp)>;
 
 struct teil {
@@ -54,6 +65,8 @@ struct teil {
     std::function<void(int id)> nach_zeichen;
     // A left click at the caret of the active window, on a line that exists; true = taken.
     std::function<bool(int id)> klick;
+    // The left button went up in the active window id; true = taken.
+    std::function<bool(int id)> klick_los;
     std::function<void(int id)> doppelklick;
     // Shift-click: lines von..bis become the marked block.
     std::function<void(int id, std::int64_t von, std::int64_t bis)> zeilen_markieren;
@@ -63,6 +76,9 @@ struct teil {
     std::function<void()> markierungen_entfernen;
     // Drawn over line `zeile` of window id after the line painter painted it at y.
     std::function<void(int id, std::int64_t zeile, plattform::Geraet& g, int y)> zeile_gemalt;
+    // Paints line `zeile` of window id at y itself, its strip already cleared in
+    // the window's background; true = painted (the line painter then draws no text).
+    std::function<bool(int id, std::int64_t zeile, plattform::Geraet& g, int y)> zeile_malen;
     // "Gehe zu Zeile" in window id; true = the part jumped itself.
     std::function<bool(int id)> gehe_zu;
 
@@ -82,6 +98,8 @@ struct teil {
     // Opens a graphics window owned by text window id for the graph whose
     // button is on line `zeile`; false when it could not be opened.
     std::function<bool(int id, int zeile)> grafik_oeffnen;
+    // The action of a mask button that was clicked (the button actions offer it).
+    std::function<void(const knopf_klick& k)> knopf_aktion;
 
     // Back to the state of a fresh start (a frame started again, tests).
     std::function<void()> zuruecksetzen;
@@ -106,11 +124,13 @@ bool masken_taste(int id, int taste);
 bool masken_zeichen(int id, int code);
 void nach_zeichen(int id);
 bool klick(int id);
+bool klick_los(int id);
 void doppelklick(int id);
 void zeilen_markieren(int id, std::int64_t von, std::int64_t bis);
 void marke_klick(int id, bool strg, bool alt);
 void markierungen_entfernen();
 void zeile_gemalt(int id, std::int64_t zeile, plattform::Geraet& g, int y);
+bool zeile_malen(int id, std::int64_t zeile, plattform::Geraet& g, int y);
 bool gehe_zu(int id);
 
 void geladen(int id);
@@ -123,6 +143,9 @@ void kurzprogramm_optionen(int id);
 int daten_nummer(int id);
 bool hat_grafik_oeffnen();
 bool grafik_oeffnen(int id, int zeile);
+bool hat_knopf_aktion();
+// False when no part offers the button actions.
+bool knopf_aktion(const knopf_klick& k);
 
 // Every part's reset, in registration order.
 void zuruecksetzen();
