@@ -224,6 +224,12 @@ void verberge_zeichen(std::string& z, const marker_werte& mw, const std::vector<
         if (schraeg != std::string::npos) blank(static_cast<int>(schraeg));
         if (an(z, 3) == '#' && an(z, 4) == '&' && an(z, 5) == '#') blank(4);
     }
+    // The line that ends a picture: "@2" at a button column, at the end of the line.
+    const int ende = static_cast<int>(z.size()) - 2;
+    if (ende >= 0 && ist_knopf_spalte(ende) && z.compare(static_cast<std::size_t>(ende), 2, "@2") == 0) {
+        blank(ende);
+        blank(ende + 1);
+    }
     for (int m : knopf_spalten) {
         if (an(z, m) != mw.knopf_zeichen) continue;
         if (an(z, m + 3) == bild_buchstabe) {
