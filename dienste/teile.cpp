@@ -131,6 +131,16 @@ bool knopf_aktion(const knopf_klick& k) {
     return t != nullptr;
 }
 
+bool feld_leeren(int id) {
+    const teil* t = anbieter(&teil::feld_leeren);
+    return t && t->feld_leeren(id);
+}
+
+bool bild_teilweise_im_block(int id, std::int64_t anfang, std::int64_t ende) {
+    const teil* t = anbieter(&teil::bild_teilweise_im_block);
+    return t && t->bild_teilweise_im_block(id, anfang, ende);
+}
+
 void zuruecksetzen() { alle(&teil::zuruecksetzen); }
 
 }  // namespace teile

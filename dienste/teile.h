@@ -100,6 +100,11 @@ struct teil {
     std::function<bool(int id, int zeile)> grafik_oeffnen;
     // The action of a mask button that was clicked (the button actions offer it).
     std::function<void(const knopf_klick& k)> knopf_aktion;
+    // Clears the input field under the caret of window id (the line-piece delete
+    // under the write lock); false after its message when the caret is in none.
+    std::function<bool(int id)> feld_leeren;
+    // A picture of the mask in window id lies only partly in lines anfang..ende.
+    std::function<bool(int id, std::int64_t anfang, std::int64_t ende)> bild_teilweise_im_block;
 
     // Back to the state of a fresh start (a frame started again, tests).
     std::function<void()> zuruecksetzen;
@@ -146,6 +151,9 @@ bool grafik_oeffnen(int id, int zeile);
 bool hat_knopf_aktion();
 // False when no part offers the button actions.
 bool knopf_aktion(const knopf_klick& k);
+// False when no part offers it (nothing happens then).
+bool feld_leeren(int id);
+bool bild_teilweise_im_block(int id, std::int64_t anfang, std::int64_t ende);
 
 // Every part's reset, in registration order.
 void zuruecksetzen();

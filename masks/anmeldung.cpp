@@ -6,7 +6,9 @@
 
 #include "dienste/einstellungen.h"
 #include "dienste/teile.h"
+#include "masks/bild_zeilen.h"
 #include "masks/daten_nummer.h"
+#include "masks/feldtext.h"
 #include "masks/feld_tabelle.h"
 #include "masks/feld_tippen.h"
 #include "masks/klick.h"
@@ -94,6 +96,10 @@ void masken_anmelden() {
     t.schliessen = geschlossen;
     t.zeilen_geaendert = [](const zeilen_aenderung& a) { feldtabelle_veraltet(a.id); };
     t.daten_nummer = daten_nummer_von;
+    t.feld_leeren = leere_feld_am_cursor;
+    t.bild_teilweise_im_block = [](int id, std::int64_t anfang, std::int64_t ende) {
+        return masken::bild_teilweise_im_block(id, anfang, ende);
+    };
     t.zuruecksetzen = zuruecksetzen;
     melde_teil_an(std::move(t));
 }

@@ -4,6 +4,7 @@
 
 #include "dienste/meldungen.h"
 #include "masks/feld_tabelle.h"
+#include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
 #include "textwin/text_fenster.h"
 
@@ -79,6 +80,21 @@ int setze_feldtext(int id, std::int64_t i, std::int32_t erste_spalte, std::strin
     if (text == "fix")
         warnung("Beim Format FIX müssen Sie auch die FELD-Anweisung schreiben\nÖffnen Sie dazu die nachfolgende Box");
     return 1;
+}
+
+bool leere_feld_am_cursor(int id) {
+    if (!ist_offen(id)) return false;
+    sorge_fuer_feldtabelle(id);
+    const AktuelleWerte& a = tabelle().akt;
+    const int k = a.crs_zeile <= letzte_zeile_von(id) ? finde_feld(id, a.crs_zeile, a.crs_spalte + 1, 0, 1) : -1;
+    if (k < 0) {
+        warnung("Cursor nicht in Editierfeld");
+        return false;
+    }
+    const eingabe_feld f = eingabefelder()[static_cast<std::size_t>(k)];
+    setze_feldtext(id, f.zeile, f.erste_spalte, " ", feldtext_modus::text);
+    setze_cursor(id, f.zeile, f.erste_spalte - 1, sicht::bleibt(true));
+    return true;
 }
 
 }  // namespace zebo::masken

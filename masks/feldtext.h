@@ -24,4 +24,9 @@ enum class feldtext_modus {
 int setze_feldtext(int id, std::int64_t zeile, std::int32_t erste_spalte, std::string_view text,
                    feldtext_modus modus);
 
+// The line-piece delete under the write lock: the field under the caret of
+// the active window id becomes one blank, the caret goes to its start.
+// "Cursor nicht in Editierfeld" and false when the caret is in none.
+bool leere_feld_am_cursor(int id);
+
 }  // namespace zebo::masken

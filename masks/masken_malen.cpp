@@ -13,6 +13,7 @@
 #include "dienste/farben.h"
 #include "dienste/meldungen.h"
 #include "masks/bild_datei.h"
+#include "masks/bild_zeilen.h"
 #include "masks/klick.h"
 #include "masks/knopf.h"
 #include "masks/knopf_bilder.h"
@@ -28,10 +29,9 @@ namespace {
 using namespace plattform;
 
 constexpr int band_spalten = 72;
-// How far the painter looks up for the start of a region or a picture: masks
-// are short, and a plain text must not cost more the longer it grows.
+// How far the painter looks up for the start of a region: masks are short,
+// and a plain text must not cost more the longer it grows.
 constexpr std::int64_t bereich_suche = 400;
-constexpr std::int64_t bild_suche = 120;
 constexpr int max_feld_zellen = 192;
 
 bool& anzeige() {
@@ -135,39 +135,6 @@ void male_panel(Geraet& g, const Sicht& s, const Box& b, int y_zeile, std::int64
 }
 
 // ------------------------------------------------------------ pictures
-struct BildStelle {
-    std::int64_t anfang = 0;
-    int spalte = 0;
-    std::string name;
-};
-
-bool ist_bild_marker(const std::string& z, int m, const marker_werte& mw) {
-    return ist_knopf_spalte(m) && an(z, m) == mw.knopf_zeichen && an(z, m + 3) == bild_buchstabe;
-}
-
-// The picture whose reserved lines hold line i: it starts at or above i and
-// ends at the first line below its start that ends with "@2" at the marker's column.
-std::optional<BildStelle> bild_ueber(int id, std::int64_t i, const marker_werte& mw) {
-    const std::int64_t letzte = letzte_zeile_von(id);
-    for (std::int64_t s = i; s >= 0 && s >= i - bild_suche; --s) {
-        const std::string z = zeile_als_text(id, s);
-        for (int m : knopf_spalten) {
-            if (!ist_bild_marker(z, m, mw)) continue;
-            for (std::int64_t e = s + 1; e <= letzte && e <= s + bild_suche; ++e) {
-                if (letztpos_von(id, e) == m + 1 && zeichen_an(id, e, m) == '@' && zeichen_an(id, e, m + 1) == '2') {
-                    if (e < i) return std::nullopt;
-                    std::string name = z.size() > static_cast<std::size_t>(m + 5) ? z.substr(static_cast<std::size_t>(m + 5)) : "";
-                    const std::size_t ende = name.find_last_not_of(' ');
-                    name = ende == std::string::npos ? "" : name.substr(name.find_first_not_of(' '), ende + 1 - name.find_first_not_of(' '));
-                    return BildStelle{s, m, name};
-                }
-            }
-            if (s == i) return BildStelle{s, m, {}};  // no end line: only its own line
-        }
-    }
-    return std::nullopt;
-}
-
 struct BildSpeicher {
     std::map<std::string, std::optional<bild>> gelesen;
     std::set<std::string> gemeldet;
@@ -196,7 +163,7 @@ const bild* bild_fuer(const std::string& name) {
     return &*it->second;
 }
 
-void male_bild(Geraet& g, const Sicht& s, const BildStelle& b, std::int64_t i, int y) {
+void male_bild(Geraet& g, const Sicht& s, const bild_stelle& b, std::int64_t i, int y) {
     const auto& t = tabelle();
     const bild* bld = bild_fuer(b.name);
     if (bld == nullptr) return;
@@ -279,20 +246,22 @@ void male_feldrahmen(Geraet& g, int id, std::int64_t i, const Sicht& s, int y, c
     }
 }
 
-// The field that holds the caret of the active window, drawn in the highlight colours.
-void male_cursor_feld(Geraet& g, int id, std::int64_t i, const Sicht& s, int y, const std::string& z,
-                      const std::vector<eingabe_feld>& felder, const Farben& f) {
+// The field that holds the caret of the active window: its background in the
+// highlight colour; returns it (null when none) so that its text is drawn in
+// the highlight text colour.
+const eingabe_feld* male_cursor_feld(Geraet& g, int id, std::int64_t i, const Sicht& s, int y,
+                                     const std::vector<eingabe_feld>& felder, const Farben& f) {
     const auto& t = tabelle();
-    if (id != t.aktives_fenster || i != t.akt.crs_zeile) return;
+    if (id != t.aktives_fenster || i != t.akt.crs_zeile) return nullptr;
     const std::int32_t p = t.akt.crs_spalte + 1;
     for (const eingabe_feld& e : felder) {
         if (p < e.erste_spalte || p > e.letzte_spalte + 1) continue;
         const int zellen = std::clamp(e.letzte_spalte - e.erste_spalte + 1, 1, max_feld_zellen);
         g.fuelle_rechteck(x_von(s, e.erste_spalte), y, x_von(s, e.erste_spalte + zellen), y + t.zeilen_hoehe,
                           f.cursor_feld);
-        return;
+        return &e;
     }
-    (void)z;
+    return nullptr;
 }
 
 void male_knoepfe(Geraet& g, int id, std::int64_t i, const Sicht& s, int y, const std::string& z,
@@ -367,12 +336,22 @@ bool male_maskenzeile(int id, std::int64_t i, Geraet& g, int y) {
     const bool maskenzeile = c2 == mw.maskenzeile_zeichen;
     if (maskenzeile) felder_in_zeile(z, static_cast<std::int32_t>(i), felder, max_eingabefelder);
     const bool rahmen = maskenzeile && t.slots[id].maskenmodus != 0;
-    if (rahmen) male_cursor_feld(g, id, i, s, y, z, felder, f);
+    const eingabe_feld* cursor_feld = rahmen ? male_cursor_feld(g, id, i, s, y, felder, f) : nullptr;
     verberge_zeichen(z, mw, felder);
+    if (cursor_feld && cursor_feld->letzte_spalte >= cursor_feld->erste_spalte &&
+        cursor_feld->letzte_spalte < static_cast<std::int32_t>(z.size())) {
+        // The field's text in the highlight text colour, the rest of the line as usual.
+        std::string nur_feld(z.size(), ' ');
+        for (std::int32_t k = cursor_feld->erste_spalte; k <= cursor_feld->letzte_spalte; ++k) {
+            nur_feld[static_cast<std::size_t>(k)] = z[static_cast<std::size_t>(k)];
+            z[static_cast<std::size_t>(k)] = ' ';
+        }
+        male_text(g, s, nur_feld, y, f.cursor_text);
+    }
     male_text(g, s, z, y, text);
     if (rahmen) male_feldrahmen(g, id, i, s, y, felder, f, mw);
     male_knoepfe(g, id, i, s, y, zeile_als_text(id, i), mw);
-    if (const auto bild = bild_ueber(id, i, mw)) male_bild(g, s, *bild, i, y);
+    if (const auto bild = bild_ueber(id, i)) male_bild(g, s, *bild, i, y);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "masks/daten_nummer.h"
 #include "masks/feldtext.h"
 #include "masks/speicher.h"
+#include "resources/befehle.h"
 #include "tests/masks/masken_umgebung.h"
 
 namespace zebo::test {
@@ -122,6 +123,39 @@ TEST_F(Feldtext, DatenNummer) {
         oeffne({kopf});
         EXPECT_EQ(masken::daten_nummer_von(id), nummer) << kopf;
         close_window(id);
+    }
+}
+
+// The line-piece delete (Alt+D) under the write lock clears the field under the caret.
+TEST_F(Feldtext, ZeilenstueckLoeschenLeertFeld) {
+    lade_maske({maskenzeile_mit(" Name [Meier]; Alter [42];")});
+    cursor(1, 25);  // inside "42"
+    sende(h, plattform::N_BEFEHL, plattform::befehl_wparam(IDM_STUECK_LOESCHEN, plattform::Q_MENUE));
+    EXPECT_EQ(zeile(1), maskenzeile_mit(" Name [Meier]; Alter [ ];"));
+    cursor(1, 4);
+    sende(h, plattform::N_BEFEHL, plattform::befehl_wparam(IDM_STUECK_LOESCHEN, plattform::Q_MENUE));
+    EXPECT_EQ(letzte_box(), "Cursor nicht in Editierfeld");
+    EXPECT_EQ(zeile(1), maskenzeile_mit(" Name [Meier]; Alter [ ];"));
+}
+
+// A block end that cuts through a picture of a mask is refused.
+TEST_F(Feldtext, BlockDurchBildAbgelehnt) {
+    oeffne({"#KrzPrg", "  Text" + std::string(34, ' ') + knopf + "00@ bild.bmp", "  reserviert", std::string(40, ' ') + "@2",
+            "danach"});
+    ASSERT_FALSE(tabelle().schreibsperre);
+    const std::vector<std::pair<int, int>> bloecke{{0, 2}, {2, 4}, {2, 2}, {1, 3}, {0, 4}, {4, 4}};
+    const std::vector<bool> abgelehnt{true, true, true, false, false, false};
+    for (std::size_t k = 0; k < bloecke.size(); ++k) {
+        const std::size_t vorher = box_zahl();
+        cursor(bloecke[k].first, 0);
+        sende(h, plattform::N_BEFEHL, plattform::befehl_wparam(IDM_BLOCK_ANFANG, plattform::Q_MENUE));
+        cursor(bloecke[k].second, 0);
+        sende(h, plattform::N_BEFEHL, plattform::befehl_wparam(IDM_BLOCK_ENDE, plattform::Q_MENUE));
+        EXPECT_EQ(box_zahl(), vorher + (abgelehnt[k] ? 1 : 0)) << k;
+        if (abgelehnt[k]) {
+            EXPECT_EQ(letzte_box(), "Der Block enthält Grafiken (Bitmaps)\nDas Bitmap ist aber nicht zur Gänze im "
+                                    "Block enthalten\nMarkieren Sie den Block nochmals");
+        }
     }
 }
 
