@@ -52,8 +52,9 @@ TEST_F(MaskenSkript, SchreibsperreTippenUndKnopfhilfe) {
         "klick 7 4 strg\n"       // the button "Datei einsetzen" with Ctrl: its help
         "taste F4\n"
         "position\n"
-        "cursor 8 5\n"
-        "tippe \"#\"\n"
+        "cursor 8 4\n"
+        "taste Rechts\n"        // a key first: the script's typing has no key of its own
+        "tippe \"x\"\n"
         "taste F4\n"
         "position\n"
         "zeige\n");
@@ -62,7 +63,7 @@ TEST_F(MaskenSkript, SchreibsperreTippenUndKnopfhilfe) {
     EXPECT_TRUE(enthaelt(l.aus, "BOX ok \"ZEBO\" \"Kein Eingabefeld\"\n")) << l.aus;
     EXPECT_TRUE(enthaelt(l.aus, "BOX ok \"ZEBO\" \"Datei einsetzen\\n\\nEs wird eine Dialogbox")) << l.aus;
     EXPECT_TRUE(enthaelt(l.aus, " frei\n")) << l.aus;
-    EXPECT_TRUE(enthaelt(l.aus, "\n  ¡ #Vereinbare Variable = [12];\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "\n  ¡ xVereinbare Variable = [12];\n")) << l.aus;
     const auto letzte = l.aus.rfind("POSITION");
     EXPECT_TRUE(enthaelt(l.aus.substr(letzte), " sperre\n")) << l.aus;
 }
@@ -110,7 +111,7 @@ TEST_F(MaskenSkript, ZeigeDatenSpringtZurDatenmatrix) {
         "position\n"
         "zeige\n");
     ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
-    EXPECT_TRUE(enthaelt(l.aus, "BOX auswahl \"ZEBO\" \"Daten und Variablennamen+aus der aktuellen Programm-Maske")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "BOX auswahl \"Auswahl\" \"Daten und Variablennamen\\naus der aktuellen Programm-Maske")) << l.aus;
     const auto text = l.aus.find("TEXT \"");
     ASSERT_NE(text, std::string::npos) << l.aus;
     EXPECT_TRUE(enthaelt(l.aus, "Datenanzeige fuer Daten-Nummer 5")) << l.aus;
