@@ -18,6 +18,7 @@
 #include "masks/knopf.h"
 #include "masks/knopf_bilder.h"
 #include "masks/marker.h"
+#include "masks/zeilen_text.h"
 #include "textwin/ansicht.h"
 #include "textwin/datei.h"
 #include "textwin/fenster_tabelle.h"
@@ -57,10 +58,7 @@ int x_von(const Sicht& s, int spalte) {
     return t.linker_rand + (spalte - s.links) * t.zeichen_breite;
 }
 
-unsigned char an(const std::string& z, int k) {
-    return k >= 0 && k < static_cast<int>(z.size()) ? static_cast<unsigned char>(z[static_cast<std::size_t>(k)])
-                                                    : ' ';
-}
+unsigned char an(std::string_view z, int k) { return byte_an(z, k); }
 
 struct Farben {
     farbe grund, text, bereich, bereich_alt, band, feld_hell, feld_dunkel, cursor_feld, cursor_text;
@@ -78,11 +76,11 @@ enum class bereich_art { keiner, normal, alternativ };
 
 bereich_art bereich_von(int id, std::int64_t i, const marker_werte& m) {
     for (std::int64_t k = i - 1; k >= 0 && k >= i - bereich_suche; --k) {
-        const auto c = static_cast<unsigned char>(zeichen_an(id, k, 2));
+        const std::string_view z = zeilen_text(id, k);
+        const unsigned char c = byte_an(z, 2);
         if (c == m.bereich_ende_zeichen) return bereich_art::keiner;
         if (c == m.bereich_anfang_zeichen)
-            return static_cast<unsigned char>(zeichen_an(id, k, 3)) == m.schattier_zeichen ? bereich_art::alternativ
-                                                                                           : bereich_art::normal;
+            return byte_an(z, 3) == m.schattier_zeichen ? bereich_art::alternativ : bereich_art::normal;
     }
     return bereich_art::keiner;
 }
@@ -98,14 +96,14 @@ std::optional<Box> titel_box(int id) {
     const unsigned char lo = ansi ? '+' : 218, ro = ansi ? '+' : 191, lu = ansi ? '+' : 192;
     const std::int64_t letzte = std::min<std::int64_t>(letzte_zeile_von(id), bereich_suche);
     for (std::int64_t i = 1; i <= letzte; ++i) {
-        const std::string z = zeile_als_text(id, i);
+        const std::string_view z = zeilen_text(id, i);
         const std::size_t k = z.find_first_not_of(' ');
-        if (k == std::string::npos) continue;
+        if (k == std::string_view::npos) continue;
         if (static_cast<unsigned char>(z[k]) != lo) return std::nullopt;
         const std::size_t r = z.find(static_cast<char>(ro), k + 1);
-        if (r == std::string::npos) return std::nullopt;
+        if (r == std::string_view::npos) return std::nullopt;
         for (std::int64_t u = i + 1; u <= letzte; ++u)
-            if (static_cast<unsigned char>(zeichen_an(id, u, static_cast<std::int32_t>(k))) == lu)
+            if (byte_an(zeilen_text(id, u), static_cast<int>(k)) == lu)
                 return Box{i, u, static_cast<int>(k), static_cast<int>(r)};
         return std::nullopt;
     }
@@ -218,12 +216,13 @@ void male_text(Geraet& g, const Sicht& s, const std::string& z, int y, farbe tex
     g.text_aus(t.linker_rand, y, text_nach_utf8(teil, einstellungen().ansi_modus));
 }
 
+// A field of line i ends in `spalte`: a "]" stands right behind it and a "[" before it on the line.
 bool feld_endet_in(int id, std::int64_t i, int spalte, const marker_werte& mw) {
-    if (i < 0 || i > letzte_zeile_von(id) || static_cast<unsigned char>(zeichen_an(id, i, 2)) != mw.maskenzeile_zeichen)
-        return false;
-    std::vector<eingabe_feld> f;
-    felder_in_zeile(zeile_als_text(id, i), static_cast<std::int32_t>(i), f, max_eingabefelder);
-    return std::any_of(f.begin(), f.end(), [&](const eingabe_feld& e) { return e.letzte_spalte == spalte; });
+    if (i < 0 || i > letzte_zeile_von(id)) return false;
+    const std::string_view z = zeilen_text(id, i);
+    if (byte_an(z, 2) != mw.maskenzeile_zeichen || byte_an(z, spalte + 1) != ']') return false;
+    const std::size_t auf = z.find_last_of("[]", static_cast<std::size_t>(spalte));
+    return auf != std::string_view::npos && z[auf] == '[';
 }
 
 // A sunken frame around the cells of each field; a field that ends in the
@@ -232,17 +231,31 @@ void male_feldrahmen(Geraet& g, int id, std::int64_t i, const Sicht& s, int y, c
                      const Farben& f, const marker_werte& mw) {
     const auto& t = tabelle();
     const int rechts_max = std::max(s.breite, t.linker_rand) - 1;
+    struct Rahmen {
+        int x1, x2;
+        bool oben_offen, unten_offen;
+    };
+    std::vector<Rahmen> rahmen;
     for (const eingabe_feld& e : felder) {
         const int zellen = std::clamp(e.letzte_spalte - e.erste_spalte + 1, 1, max_feld_zellen);
         const int x1 = x_von(s, e.erste_spalte) - 1;
         const int x2 = std::min(x_von(s, e.erste_spalte + zellen), rechts_max);
-        if (x2 <= x1) continue;
-        const bool oben_offen = feld_endet_in(id, i - 1, e.letzte_spalte, mw);
-        const bool unten_offen = feld_endet_in(id, i + 1, e.letzte_spalte, mw);
-        g.fuelle_rechteck(x1, y, x1 + 1, y + t.zeilen_hoehe, f.feld_dunkel);
-        g.fuelle_rechteck(x2 - 1, y, x2, y + t.zeilen_hoehe, f.feld_hell);
-        if (!oben_offen) g.fuelle_rechteck(x1, y, x2, y + 1, f.feld_dunkel);
-        if (!unten_offen) g.fuelle_rechteck(x1, y + t.zeilen_hoehe - 1, x2, y + t.zeilen_hoehe, f.feld_hell);
+        if (x2 > x1)
+            rahmen.push_back({x1, x2, feld_endet_in(id, i - 1, e.letzte_spalte, mw),
+                              feld_endet_in(id, i + 1, e.letzte_spalte, mw)});
+    }
+    if (rahmen.empty()) return;
+    // Sunken: dark at the left and top, light at the right and bottom; open where it joins.
+    const int y2 = y + t.zeilen_hoehe - 1;
+    g.setze_stift(f.feld_dunkel);
+    for (const Rahmen& r : rahmen) {
+        if (r.oben_offen) g.linie({r.x1, y}, {r.x1, y2 + 1});
+        else g.polylinie({{r.x1, y2 + 1}, {r.x1, y}, {r.x2, y}});
+    }
+    g.setze_stift(f.feld_hell);
+    for (const Rahmen& r : rahmen) {
+        if (r.unten_offen) g.linie({r.x2 - 1, y}, {r.x2 - 1, y2 + 1});
+        else g.polylinie({{r.x1, y2}, {r.x2 - 1, y2}, {r.x2 - 1, y}});
     }
 }
 
@@ -264,7 +277,7 @@ const eingabe_feld* male_cursor_feld(Geraet& g, int id, std::int64_t i, const Si
     return nullptr;
 }
 
-void male_knoepfe(Geraet& g, int id, std::int64_t i, const Sicht& s, int y, const std::string& z,
+void male_knoepfe(Geraet& g, int id, std::int64_t i, const Sicht& s, int y, std::string_view z,
                   const marker_werte& mw) {
     const auto& t = tabelle();
     const auto& gedrueckt = gedrueckter_knopf();
@@ -312,7 +325,7 @@ bool male_maskenzeile(int id, std::int64_t i, Geraet& g, int y) {
     const Sicht s = sicht_von(id);
     const Farben f = farben_fuer(id);
     const int rechts = std::max(s.breite, t.linker_rand);
-    std::string z = zeile_als_text(id, i);
+    std::string z(zeilen_text(id, i));
     const unsigned char c2 = an(z, 2);
     // Band lines of a region show no text.
     if (c2 == mw.bereich_anfang_zeichen || c2 == mw.bereich_ende_zeichen) {
@@ -350,7 +363,7 @@ bool male_maskenzeile(int id, std::int64_t i, Geraet& g, int y) {
     }
     male_text(g, s, z, y, text);
     if (rahmen) male_feldrahmen(g, id, i, s, y, felder, f, mw);
-    male_knoepfe(g, id, i, s, y, zeile_als_text(id, i), mw);
+    male_knoepfe(g, id, i, s, y, zeilen_text(id, i), mw);
     if (const auto bild = bild_ueber(id, i)) male_bild(g, s, *bild, i, y);
     return true;
 }
