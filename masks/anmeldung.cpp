@@ -41,14 +41,18 @@ bool text_befehl(int id, int befehl) {
 }
 
 bool taste(int id, int taste) {
-    if (!maskensperre(id) || taste != plattform::TASTE_ENTF) return false;
-    return loesche_in_feld(id, false);
+    if (!maskensperre(id)) return false;
+    if (taste == plattform::TASTE_ENTF) return loesche_in_feld(id, false);
+    // A cursor key may take the caret out of the highlighted field.
+    cursor_feld_veraltet(id);
+    return false;
 }
 
 bool zeichen(int id, int code) {
     if (!maskensperre(id) || code == code_esc) return false;
     if (code == code_rueck) return loesche_in_feld(id, true);
     if (code == code_tab) {
+        cursor_feld_veraltet(id);
         springe_zum_naechsten_feld(id);
         return true;
     }
@@ -89,7 +93,10 @@ void masken_anmelden() {
     t.text_befehl = text_befehl;
     t.masken_taste = taste;
     t.masken_zeichen = zeichen;
-    t.klick = knopf_runter;
+    t.klick = [](int id) {
+        if (maskensperre(id)) cursor_feld_veraltet(id);
+        return knopf_runter(id);
+    };
     t.klick_los = knopf_hoch;
     t.zeile_malen = male_maskenzeile;
     t.geladen = geladen;

@@ -40,6 +40,16 @@ bool& anzeige() {
     return an;
 }
 
+// The window and line whose field was last drawn in the highlight colours.
+struct Hervorgehoben {
+    int id = -1;
+    std::int64_t zeile = -1;
+};
+Hervorgehoben& hervorgehoben() {
+    static Hervorgehoben h;
+    return h;
+}
+
 // The view of window id: from the current values when active, the slot otherwise.
 struct Sicht {
     std::int32_t oberste, links;
@@ -272,6 +282,7 @@ const eingabe_feld* male_cursor_feld(Geraet& g, int id, std::int64_t i, const Si
         const int zellen = std::clamp(e.letzte_spalte - e.erste_spalte + 1, 1, max_feld_zellen);
         g.fuelle_rechteck(x_von(s, e.erste_spalte), y, x_von(s, e.erste_spalte + zellen), y + t.zeilen_hoehe,
                           f.cursor_feld);
+        hervorgehoben() = {id, i};
         return &e;
     }
     return nullptr;
@@ -389,6 +400,15 @@ void male_knopf(int id, std::int64_t i, int spalte, bool gedrueckt, int haelfte)
     }
 }
 
-void bilder_zuruecksetzen() { bild_speicher() = {}; }
+void cursor_feld_veraltet(int id) {
+    if (hervorgehoben().id != id || !ist_offen(id)) return;
+    hervorgehoben() = {};
+    invalidiere(tabelle().slots[id].fenster_hwnd);
+}
+
+void bilder_zuruecksetzen() {
+    bild_speicher() = {};
+    hervorgehoben() = {};
+}
 
 }  // namespace zebo::masken

@@ -26,6 +26,10 @@ bool male_maskenzeile(int id, std::int64_t i, plattform::Geraet& g, int y);
 // pressed (`haelfte` 1: only the back half of an "r" button is pressed).
 void male_knopf(int id, std::int64_t i, int spalte, bool gedrueckt, int haelfte = 0);
 
+// The caret of window id may leave the field drawn in the highlight colours
+// (a cursor key, a click, Tab): the window is painted again.
+void cursor_feld_veraltet(int id);
+
 // Forgets the pictures read so far and the failures already reported.
 void bilder_zuruecksetzen();
 
