@@ -38,7 +38,7 @@ void kante(Leinwand& l, int b, int h, bool gedrueckt) {
 // A filled triangle pointing up (richtung -1) or down (+1) around (mx, my).
 void dreieck(Leinwand& l, int mx, int my, int r, int richtung, argb f) {
     for (int k = 0; k <= r; ++k) {
-        const int y = my + richtung * (k - r / 2);
+        const int y = my + k - r / 2;  // from the top row down: the apex on top points up
         const int halb = richtung < 0 ? k : r - k;
         l.linie(mx - halb, y, mx + halb, y, f);
     }
