@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dienste/basis.h"
 #include "dienste/teile.h"
 #include "masks/klick.h"
 #include "masks/masken_malen.h"
@@ -113,7 +114,7 @@ TEST_F(Klick, OhneSchreibsperreKeinKnopf) {
 // A mask line shows no marker characters; its buttons are bitmaps of four
 // cells at their columns, its fields get frames, a region line is a band.
 TEST_F(Klick, MaskenzeileMalen) {
-    lade_maske({bereich_anfang, maskenzeile_mit(knopf + "05d [abc]"), bereich_ende, "  plain"});
+    lade_maske({"  " + bereich_anfang, maskenzeile_mit(knopf + "05d [abc]"), "  " + bereich_ende, "  plain"});
     kopflos::zeichnungen_leeren(h);
     zeilen_maler(id, 0, 4);
     std::string text;
@@ -137,6 +138,38 @@ TEST_F(Klick, MaskenzeileMalen) {
     for (const std::string& z : kopflos::zeichnungen(h))
         if (z.rfind("text_aus", 0) == 0 && z.find("05d") != std::string::npos) markiert = true;
     EXPECT_TRUE(markiert);
+}
+
+// The title box becomes a grey panel, an alternative region its own colour,
+// a picture is drawn from its file at the marker's cell over its lines, and
+// a picture that cannot be read is reported once.
+TEST_F(Klick, TitelBereichUndBild) {
+    setze_basis_ordner(std::string(ZEBO_QUELLEN) + "/resources/basis");
+    lade_maske({" \xDA\xC4\xC4\xC4\xBF", " \xB3 T \xB3", " \xC0\xC4\xC4\xC4\xD9", "  " + bereich_anfang + "\xF6",
+                maskenzeile_mit(" [a]"), "  " + bereich_ende,
+                "  Bild" + std::string(34, ' ') + knopf + "00@ Verteil.bmp", "", std::string(40, ' ') + "@2",
+                "  " + std::string(38, ' ') + knopf + "00@ fehlt.bmp"});
+    kopflos::zeichnungen_leeren(h);
+    const std::size_t boxen_vorher = box_zahl();
+    zeilen_maler(id, 0, 10);
+    const auto& z = kopflos::zeichnungen(h);
+    auto hat = [&](const std::string& text) { return std::find(z.begin(), z.end(), text) != z.end(); };
+    // The panel covers the box: columns 1..5 of lines 1..3 (cells of 8 x 16, margin 4).
+    EXPECT_TRUE(hat("fuelle_rechteck 12 16 52 64 192,192,192")) << ::testing::PrintToString(z);
+    // The region line under the alternative marker is drawn in the alternative colour.
+    EXPECT_TRUE(hat("fuelle_rechteck 4 80 580 96 225,216,210")) << ::testing::PrintToString(z);
+    // The picture: 160 x 112 pixels with its corner at column 40 of line 7, drawn
+    // (clipped) for each of its three lines.
+    EXPECT_EQ(std::count(z.begin(), z.end(), "zeichne_bild 324 112 160 112"), 3);
+    for (const std::string& zeile : z) EXPECT_EQ(zeile.find("@2"), std::string::npos) << zeile;
+    EXPECT_EQ(box_zahl(), boxen_vorher);
+    // The last line, with a picture file that does not exist, scrolled into view.
+    setze_cursor(id, 10, -1, sicht::folgt());
+    zeilen_maler(id, 10, 10);
+    EXPECT_EQ(box_zahl(), boxen_vorher + 1);
+    EXPECT_EQ(letzte_box(), "Fehler beim Laden des DIB");
+    zeilen_maler(id, 0, 10);
+    EXPECT_EQ(box_zahl(), boxen_vorher + 1);  // reported once
 }
 
 }  // namespace
