@@ -91,11 +91,15 @@ bool masken_zeichen(int id, int code) { return erster_der_nimmt(&teil::masken_ze
 void nach_zeichen(int id) { alle(&teil::nach_zeichen, id); }
 bool tabellen_taste(int id, int taste) { return erster_der_nimmt(&teil::tabellen_taste, id, taste); }
 bool klick(int id) { return erster_der_nimmt(&teil::klick, id); }
+bool klick_los(int id) { return erster_der_nimmt(&teil::klick_los, id); }
 void doppelklick(int id) { alle(&teil::doppelklick, id); }
 void zeilen_markieren(int id, std::int64_t von, std::int64_t bis) { alle(&teil::zeilen_markieren, id, von, bis); }
 void marke_klick(int id, bool strg, bool alt) { alle(&teil::marke_klick, id, strg, alt); }
 void markierungen_entfernen() { alle(&teil::markierungen_entfernen); }
 void zeile_gemalt(int id, std::int64_t zeile, plattform::Geraet& g, int y) { alle(&teil::zeile_gemalt, id, zeile, g, y); }
+bool zeile_malen(int id, std::int64_t zeile, plattform::Geraet& g, int y) {
+    return erster_der_nimmt(&teil::zeile_malen, id, zeile, g, y);
+}
 bool gehe_zu(int id) { return erster_der_nimmt(&teil::gehe_zu, id); }
 
 void geladen(int id) { alle(&teil::geladen, id); }
@@ -125,6 +129,24 @@ bool hat_ist_geschuetzt() { return anbieter(&teil::ist_geschuetzt) != nullptr; }
 bool ist_geschuetzt(int fenster_id, long zeile) {
     const teil* t = anbieter(&teil::ist_geschuetzt);
     return t && t->ist_geschuetzt(fenster_id, zeile);
+}
+
+bool hat_knopf_aktion() { return anbieter(&teil::knopf_aktion) != nullptr; }
+
+bool knopf_aktion(const knopf_klick& k) {
+    const teil* t = anbieter(&teil::knopf_aktion);
+    if (t) t->knopf_aktion(k);
+    return t != nullptr;
+}
+
+bool feld_leeren(int id) {
+    const teil* t = anbieter(&teil::feld_leeren);
+    return t && t->feld_leeren(id);
+}
+
+bool bild_teilweise_im_block(int id, std::int64_t anfang, std::int64_t ende) {
+    const teil* t = anbieter(&teil::bild_teilweise_im_block);
+    return t && t->bild_teilweise_im_block(id, anfang, ende);
 }
 
 void zuruecksetzen() { alle(&teil::zuruecksetzen); }

@@ -29,6 +29,17 @@ struct zeilen_aenderung {
     std::int64_t eingefuegt = 0;
 };
 
+// A click on a mask button, handed to its action: the kind (1..23, the halves
+// of an "r" button 19 and 20), the window, the button's line and marker column,
+// and the normal bitmap that repaints the button after the action.
+struct knopf_klick {
+    int art = 0;
+    int id = -1;
+    std::int64_t zeile = 0;
+    std::int32_t spalte = 0;
+    int bitmap = 0;
+};
+
 using nachrichten_handler = std::function<void(plattform::hwnd h, plattform::wparam wp, plattform::lparam lp)>;
 
 struct teil {
@@ -57,6 +68,8 @@ struct teil {
     std::function<bool(int id, int taste)> tabellen_taste;
     // A left click at the caret of the active window, on a line that exists; true = taken.
     std::function<bool(int id)> klick;
+    // The left button went up in the active window id; true = taken.
+    std::function<bool(int id)> klick_los;
     std::function<void(int id)> doppelklick;
     // Shift-click: lines von..bis become the marked block.
     std::function<void(int id, std::int64_t von, std::int64_t bis)> zeilen_markieren;
@@ -66,6 +79,9 @@ struct teil {
     std::function<void()> markierungen_entfernen;
     // Drawn over line `zeile` of window id after the line painter painted it at y.
     std::function<void(int id, std::int64_t zeile, plattform::Geraet& g, int y)> zeile_gemalt;
+    // Paints line `zeile` of window id at y itself, its strip already cleared in
+    // the window's background; true = painted (the line painter then draws no text).
+    std::function<bool(int id, std::int64_t zeile, plattform::Geraet& g, int y)> zeile_malen;
     // "Gehe zu Zeile" in window id; true = the part jumped itself.
     std::function<bool(int id)> gehe_zu;
 
@@ -88,6 +104,13 @@ struct teil {
     // Line `zeile` of window `fenster_id` lies in the protected range of a
     // data-entry window, where line commands are refused.
     std::function<bool(int fenster_id, long zeile)> ist_geschuetzt;
+    // The action of a mask button that was clicked (the button actions offer it).
+    std::function<void(const knopf_klick& k)> knopf_aktion;
+    // Clears the input field under the caret of window id (the line-piece delete
+    // under the write lock); false after its message when the caret is in none.
+    std::function<bool(int id)> feld_leeren;
+    // A picture of the mask in window id lies only partly in lines anfang..ende.
+    std::function<bool(int id, std::int64_t anfang, std::int64_t ende)> bild_teilweise_im_block;
 
     // Back to the state of a fresh start (a frame started again, tests).
     std::function<void()> zuruecksetzen;
@@ -113,11 +136,13 @@ bool masken_zeichen(int id, int code);
 void nach_zeichen(int id);
 bool tabellen_taste(int id, int taste);
 bool klick(int id);
+bool klick_los(int id);
 void doppelklick(int id);
 void zeilen_markieren(int id, std::int64_t von, std::int64_t bis);
 void marke_klick(int id, bool strg, bool alt);
 void markierungen_entfernen();
 void zeile_gemalt(int id, std::int64_t zeile, plattform::Geraet& g, int y);
+bool zeile_malen(int id, std::int64_t zeile, plattform::Geraet& g, int y);
 bool gehe_zu(int id);
 
 void geladen(int id);
@@ -132,6 +157,12 @@ bool hat_grafik_oeffnen();
 bool grafik_oeffnen(int id, int zeile);
 bool hat_ist_geschuetzt();
 bool ist_geschuetzt(int fenster_id, long zeile);  // false when no part offers it
+bool hat_knopf_aktion();
+// False when no part offers the button actions.
+bool knopf_aktion(const knopf_klick& k);
+// False when no part offers it (nothing happens then).
+bool feld_leeren(int id);
+bool bild_teilweise_im_block(int id, std::int64_t anfang, std::int64_t ende);
 
 // Every part's reset, in registration order.
 void zuruecksetzen();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dienste/meldungen.h"
+#include "dienste/teile.h"
 #include "editing/grafik_daten.h"
 #include "editing/pruefungen.h"
 #include "resources/befehle.h"
@@ -81,7 +82,11 @@ void block_ende(int id) {
         return;
     }
     m.block.ende = zeile;
-    const std::string fehler = grafik_fehler(id, m.block.anfang, m.block.ende);
+    // A picture of a mask must lie wholly inside the block or outside it.
+    const std::string fehler = teile::bild_teilweise_im_block(id, m.block.anfang, m.block.ende)
+                                   ? "Der Block enthält Grafiken (Bitmaps)\nDas Bitmap ist aber nicht zur Gänze im "
+                                     "Block enthalten\nMarkieren Sie den Block nochmals"
+                                   : grafik_fehler(id, m.block.anfang, m.block.ende);
     if (fehler.empty()) return;
     m.block = {};
     warnung(fehler);

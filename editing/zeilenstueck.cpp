@@ -6,6 +6,7 @@
 
 #include "dienste/meldungen.h"
 #include "editing/markieren.h"
+#include "dienste/teile.h"
 #include "editing/pruefungen.h"
 #include "resources/befehle.h"
 #include "textwin/fenster_tabelle.h"
@@ -79,6 +80,11 @@ void kopiere(int id, bool verschieben) {
 }
 
 void loesche(int id) {
+    // Under the write lock of a mask the command clears the field under the caret instead.
+    if (tabelle().schreibsperre && !tabelle().dateneingabe_modus) {
+        teile::feld_leeren(id);
+        return;
+    }
     if (markieren_gesperrt()) return;
     const stueck_marke s = markierungen().stueck;
     if (!markierung_pruefen(gueltig(s), name_stueck) || !anderes_fenster_fragen(s.fenster, id, name_stueck)) return;

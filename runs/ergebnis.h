@@ -37,5 +37,12 @@ bool klick_auf_knopf(int id, std::int64_t i, std::int32_t k);
 
 // Command 226.
 void zeige_daten();
+// After a "Zeige Daten" result was loaded, "Gehe zu Zeile" (150) jumps once to
+// the data: the first line of exactly 20 characters that begins with "E" and
+// has "A" at character 16 becomes the first visible line, the cursor goes
+// below it. True when the jump was pending (then the dialog is not shown).
+void merke_daten_sprung();
+void vergiss_daten_sprung();
+bool springe_zu_daten(int id);
 
 }  // namespace zebo

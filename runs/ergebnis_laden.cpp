@@ -170,8 +170,10 @@ void lade_ergebnis(int nummer) {
     // Only a complete result that the engine reported finished may replace its file.
     l.zurueck_speichern = l.geladen_box && lauf.code != 0 && !laden_unvollstaendig(id);
     nach_dem_laden(id, l);
-    if (lauf.zeige_daten && rahmen_fenster())
+    if (lauf.zeige_daten && rahmen_fenster()) {
+        merke_daten_sprung();
         sende(rahmen_fenster(), N_BEFEHL, befehl_wparam(IDM_GEHE_ZU_ZEILE, Q_MENUE));
+    }
 }
 
 void ergebnis_fenster_geschlossen(int id) {

@@ -209,11 +209,13 @@ void lauf_anmelden() {
                            }}};
     t.text_befehl = [](int id, int befehl) { return lauf_text_befehl(id, befehl) != 0; };
     t.klick = ergebnis_klick;
+    t.gehe_zu = springe_zu_daten;
     t.schliessen = [](int id) {
         kalkulator_geschlossen(id);
         ergebnis_fenster_geschlossen(id);
     };
     t.zuruecksetzen = [] {
+        vergiss_daten_sprung();
         lauf_zuruecksetzen();
         fehler_sprung_zuruecksetzen();
     };

@@ -13,6 +13,7 @@
 #include "dienste/teile.h"
 #include "textwin/hilfe_anzeige.h"
 #include "textwin/fenster_tabelle.h"
+#include "textwin/text_fenster.h"
 
 namespace zebo {
 
@@ -21,6 +22,15 @@ namespace {
 using namespace plattform;
 
 constexpr int alle_variablen = 255;
+
+bool& daten_sprung() {
+    static bool offen = false;
+    return offen;
+}
+
+bool ist_daten_kopf(int id, std::int64_t i) {
+    return letztpos_von(id, i) == 19 && zeichen_an(id, i, 0) == 'E' && zeichen_an(id, i, 15) == 'A';
+}
 
 int daten_nummer_von(int id) {
     // Characters 11 and 12 of line 1 carry it.
@@ -88,6 +98,21 @@ void zeige_daten() {
         lauf_zustand().daten_nummer = -1;
         lauf_zustand().daten_anzeige = false;
     }
+}
+
+void merke_daten_sprung() { daten_sprung() = true; }
+void vergiss_daten_sprung() { daten_sprung() = false; }
+
+bool springe_zu_daten(int id) {
+    if (!daten_sprung()) return false;
+    daten_sprung() = false;
+    if (!ist_offen(id)) return true;
+    for (std::int64_t i = 0; i <= letzte_zeile_von(id); ++i)
+        if (ist_daten_kopf(id, i)) {
+            setze_cursor(id, i + 1, -1, sicht::oberste_zeile(static_cast<std::int32_t>(i)));
+            break;
+        }
+    return true;
 }
 
 }  // namespace zebo

@@ -297,6 +297,16 @@ void zeige(lauf_umgebung& u, const worte& w) {
     u.aus.flush();
 }
 
+// The caret of the active window as the script counts (line and column from 1,
+// column of the character after the caret), its first visible line, the write lock.
+void position(lauf_umgebung& u, const worte& w) {
+    genau(w, 0, 0);
+    const AktuelleWerte& a = tabelle().akt;
+    u.aus << "POSITION " << a.crs_zeile + 1 << " " << a.crs_spalte + 2 << " " << a.oberste_zeile + 1 << " "
+          << (tabelle().schreibsperre ? "sperre" : "frei") << "\n";
+    u.aus.flush();
+}
+
 void ende(lauf_umgebung& u, const worte& w) {
     genau(w, 0, 0);
     befehl_senden(IDM_VERLASSEN);
@@ -326,6 +336,7 @@ void fuehre_zeile_aus(lauf_umgebung& u, const worte& w, int zeile) {
         {"warte-auf-lauf", warte_auf_lauf},
         {"warte-auf-fenster", warte_auf_fenster},
         {"zeige", zeige},
+        {"position", position},
         {"ende", ende},
     };
     if (w[0] == "dialog") {

@@ -5,6 +5,7 @@
 
 #include "converter/zebo_seite/konverter_bruecke.h"
 #include "editing/anmeldung.h"
+#include "masks/anmeldung.h"
 #include "runs/lauf.h"
 #include "shell/einstellungen_befehle.h"
 #include "textwin/anmeldung.h"
@@ -18,6 +19,7 @@ void melde_teile_an() {
     editieren_anmelden();
     formatieren_anmelden();
     konverter_anmelden();
+    masken_anmelden();
 }
 
 }  // namespace zebo

@@ -79,6 +79,8 @@ void hscroll(int code, int pos);
 void rad(plattform::hwnd h, int delta);
 void maus_links(plattform::hwnd h, plattform::wparam wp, plattform::lparam lp);
 void maus_doppel(plattform::hwnd h, plattform::wparam wp, plattform::lparam lp);
+// The left button went up: a pressed mask button acts.
+void maus_links_hoch(plattform::hwnd h);
 void maus_rechts(plattform::hwnd h);
 
 // ---------------------------------------------------------------- commands

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plattform/plattform.h"
@@ -80,6 +81,10 @@ struct eingabe_feld {
 };
 constexpr std::size_t max_eingabefelder = 200;
 std::vector<eingabe_feld>& eingabefelder();
+// Appends the fields of one line (its text, its index) to `felder` while it
+// holds fewer than `hoechstens`; returns how many were appended.
+std::size_t felder_in_zeile(std::string_view text, std::int32_t zeile, std::vector<eingabe_feld>& felder,
+                            std::size_t hoechstens);
 
 // Dialog 700 "Zeilen zu lang" (over-long lines were split and marked).
 void zeige_zeilen_zu_lang();

@@ -11,6 +11,7 @@
 #include "resources/resourcen.h"
 #include "dienste/basis.h"
 #include "dienste/meldungen.h"
+#include "dienste/menue_zustand.h"
 #include "dienste/rahmen_dienste.h"
 #include "dienste/teile.h"
 #include "textwin/hilfe_anzeige.h"
@@ -71,8 +72,15 @@ bool pruefe_text(int id, lade_anlass anlass) {
     auto& t = tabelle();
     bool vollstaendig = true;
     if (ist_art(id, TextKind::generiertes_programm)) datei_intern::filtere_generiertes_programm(id, 0);
-    if (t.slots[id].maskenmodus != 0 && ist_masken_art(id)) {
-        t.schreibsperre = true;
+    // A short program, program mask or generated program comes with its write
+    // lock on, whoever loads it, and its fields are collected while it loads.
+    if (ist_masken_art(id)) {
+        t.slots[id].maskenmodus = 1;
+        t.slots[id].haelt_maske = 1;
+        if (id == t.aktives_fenster) {
+            t.schreibsperre = true;
+            maskenmodus_haken(true);
+        }
         vollstaendig = datei_intern::sammle_maskenfelder(id);
     }
     if (ist_art(id, TextKind::dateneingabe_maske) && anlass != lade_anlass::dateneingabe)

@@ -162,6 +162,7 @@ void leere_slot(WindowSlot& s) {
 void setze_slot_zurueck(WindowSlot& s) {
     s.geaendert = 0;
     s.maskenmodus = 0;
+    s.haelt_maske = 0;
     s.bsp_prog = 0;
     s.lauf_art = 0;
     s.marken.fill(-1);

@@ -55,6 +55,7 @@ struct WindowSlot : AnsichtsWerte {
     std::int32_t kapazitaet = zeilen_block;
     std::int32_t geaendert = 0;     // 0, 1, 98 (graph changed), 99 (graph size adapted)
     std::int32_t maskenmodus = 0;
+    std::int32_t haelt_maske = 0;   // the loader found a mask kind: the lock returns with the focus
     std::int32_t bsp_prog = 0;
     std::int32_t lauf_art = 0;      // 0 run follows the kind, 1 run disabled, 99 calculator
     std::vector<zeilen_vorrat> vorraete;  // line blocks of loads, freed by leere_slot

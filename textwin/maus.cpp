@@ -65,7 +65,9 @@ void maus_links(hwnd h, wparam wp, lparam lp) {
         shift_klick(id);
         return;
     }
-    if (strg || alt) {
+    // Under the write lock Ctrl+click asks a mask button for its help text.
+    const bool sperre = tabelle().schreibsperre || tabelle().dateneingabe_modus;
+    if ((strg || alt) && !sperre) {
         teile::marke_klick(id, strg, alt);
         return;
     }
@@ -76,6 +78,11 @@ void maus_doppel(hwnd h, wparam, lparam) {
     const int id = fenster_id(h);
     if (id < 0 || id != aktive_id()) return;
     if (cursor_zeile_da()) teile::doppelklick(id);
+}
+
+void maus_links_hoch(hwnd h) {
+    const int id = fenster_id(h);
+    if (id >= 0 && id == aktive_id()) teile::klick_los(id);
 }
 
 void maus_rechts(hwnd h) {

@@ -102,6 +102,8 @@ void aktiviere(hwnd h) {
     if (!ist_offen(id)) return;
     auto& t = tabelle();
     const int vorher = t.vorheriges_fenster;
+    // A mask whose lock was lifted gets it back when the focus returns.
+    if (t.slots[id].haelt_maske != 0) t.slots[id].maskenmodus = 1;
     if (vorher != id || t.aktives_fenster != id) {
         verlasse_vorheriges(vorher);
         lade_fenster_zustand(id);
@@ -219,6 +221,7 @@ lresult text_fenster_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp) {
         case N_RAD: ansicht::rad(h, static_cast<int>(wp)); return 0;
         case N_MAUS_LINKS_RUNTER: ansicht::maus_links(h, wp, lp); return 0;
         case N_MAUS_LINKS_DOPPEL: ansicht::maus_doppel(h, wp, lp); return 0;
+        case N_MAUS_LINKS_HOCH: ansicht::maus_links_hoch(h); return 0;
         case N_MAUS_RECHTS_RUNTER: ansicht::maus_rechts(h); return 0;
         default: break;
     }

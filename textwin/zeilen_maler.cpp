@@ -79,6 +79,11 @@ void male_zeile(int id, std::int64_t i, Geraet& g, const Ausschnitt& a, const Fa
     const int y = static_cast<int>(i - a.oberste_zeile) * t.zeilen_hoehe + t.oberer_rand;
     g.fuelle_rechteck(t.linker_rand, y, std::max(a.breite, t.linker_rand), y + t.zeilen_hoehe, f.hintergrund);
     if (i > letzte_zeile_von(id)) return;
+    // Mask lines are painted by the masks (fields, buttons, regions), marks go over them.
+    if (teile::zeile_malen(id, i, g, y)) {
+        teile::zeile_gemalt(id, i, g, y);
+        return;
+    }
     const std::string bytes = sichtbare_bytes(id, i, a);
     if (bytes.empty()) return;
     const bool hinweis = ist_hinweis_zeile(id, i);

@@ -117,6 +117,13 @@ ergebnis rechne(const aufruf& a, const std::string& programm) {
         if (z.find("DEMO-STILL") != std::string::npos) still = true;
         if (z.find("DEMO-WARTE") != std::string::npos) e.warte_sekunden = zahl_nach(z, "DEMO-WARTE");
     }
+    // A data display (run kind 300 + data number) shows a small data matrix.
+    if (a.art >= 300 && a.art <= 555) {
+        aus.push_back("");
+        aus.push_back(" Datenanzeige fuer Daten-Nummer " + std::to_string(a.art - 300) + " (Vorfuehrdaten)");
+        aus.push_back("Einheit        Alter");
+        for (int k = 1; k <= 5; ++k) aus.push_back(aufgefuellt("  " + std::to_string(k), 17) + std::to_string(18 + 7 * k));
+    }
     aus.push_back(" Ende des Ergebnisses");
     for (const std::string& z : aus) e.text += z + "\r\n";
     e.code = (fehler ? 120 : warnung ? 110 : 100) + (still ? 1 : 0);

@@ -1,0 +1,132 @@
+// zebo --skript with the delivered program masks: the write lock on load and
+// with F4, typing inside and outside fields, the help of a button, the
+// calculator and "Zeige Daten" with its jump into the data.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/gemeinsam/programm_lauf.h"
+
+namespace zebo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
+
+class MaskenSkript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basis_ = fs::temp_directory_path() /
+                 ("zebo_masken_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(basis_);
+        fs::copy(fs::path(ZEBO_QUELLEN) / "resources" / "basis", basis_, fs::copy_options::recursive);
+        fs::copy_file(ZEBO_ERSATZ_ENGINE, basis_ / "ZEBO_RSC" / "QZEBOG.EXE", fs::copy_options::overwrite_existing);
+    }
+    void TearDown() override { fs::remove_all(basis_); }
+
+    programm_lauf fuehre_aus(const std::string& skript) const {
+        const fs::path datei = basis_ / "maske.zsk";
+        std::ofstream(datei, std::ios::binary) << skript;
+        return starte_programm(ZEBO_PROGRAMM, {"--skript", datei.string(), "--basis", basis_.string()});
+    }
+
+    fs::path basis_;
+};
+
+TEST_F(MaskenSkript, SchreibsperreTippenUndKnopfhilfe) {
+    const programm_lauf l = fuehre_aus(
+        "lade ZEBO_MSK/Regress.Msk\n"
+        "position\n"
+        "cursor 8 28\n"          // before the 6 of "Vereinbare Variable = [6]"
+        "taste Entf\n"
+        "tippe \"12\"\n"
+        "cursor 8 5\n"           // on the label: no field
+        "antworte ok\n"
+        "tippe \"x\"\n"
+        "antworte ok\n"
+        "klick 7 4 strg\n"       // the button "Datei einsetzen" with Ctrl: its help
+        "taste F4\n"
+        "position\n"
+        "cursor 8 4\n"
+        "taste Rechts\n"        // a key first: the script's typing has no key of its own
+        "tippe \"x\"\n"
+        "taste F4\n"
+        "position\n"
+        "zeige\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "POSITION 1 1 1 sperre\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "BOX ok \"ZEBO\" \"Kein Eingabefeld\"\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "BOX ok \"ZEBO\" \"Datei einsetzen\\n\\nEs wird eine Dialogbox")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, " frei\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "\n  ¡ xVereinbare Variable = [12];\n")) << l.aus;
+    const auto letzte = l.aus.rfind("POSITION");
+    EXPECT_TRUE(enthaelt(l.aus.substr(letzte), " sperre\n")) << l.aus;
+}
+
+TEST_F(MaskenSkript, ZuVieleFelderBeimLaden) {
+    std::string maske = "#KrzPrg\r\n";
+    for (int i = 0; i < 200; ++i) maske += "  \xAD Feld [" + std::to_string(i) + "];\r\n";
+    maske += "  \xAD Feld [zu viel];\r\nletzte Zeile\r\n";
+    std::ofstream(basis_ / "PROGS" / "gross.msk", std::ios::binary) << maske;
+    const programm_lauf l = fuehre_aus(
+        "antworte ok\n"
+        "lade PROGS/gross.msk\n"
+        "position\n"
+        "zeige\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "BOX ok \"ZEBO\" \"*** Zu viele Masken-Editierfelder\"\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "POSITION 1 1 1 sperre\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "\" 201\n")) << l.aus;  // the header and the 200 lines with fields
+    EXPECT_FALSE(enthaelt(l.aus, "zu viel")) << l.aus;
+}
+
+TEST_F(MaskenSkript, KalkulatorRechnet) {
+    const programm_lauf l = fuehre_aus(
+        "befehl 36\n"
+        "position\n"
+        "antworte ok\n"
+        "befehl 36\n"
+        "antworte ok\n"          // "Ergebnis ist geladen"
+        "taste F9\n"
+        "warte-auf-lauf 30\n"
+        "zeige\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "POSITION 1 1 1 sperre\n")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "\"Es ist schon ein Kalkulator-Fenster vorhanden\\nVerwenden Sie dieses\"")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "Kalkulat.ERG\" ")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "Rechne  = [(12,5 + 7,5) * 3 / 4];")) << l.aus;
+}
+
+TEST_F(MaskenSkript, ZeigeDatenSpringtZurDatenmatrix) {
+    const programm_lauf l = fuehre_aus(
+        "lade ZEBO_MSK/Deskript.Msk\n"
+        "antworte 1\n"           // "Analysevariable"
+        "befehl 226\n"
+        "warte-auf-lauf 30\n"
+        "position\n"
+        "zeige\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "BOX auswahl \"Auswahl\" \"Daten und Variablennamen\\naus der aktuellen Programm-Maske")) << l.aus;
+    const auto text = l.aus.find("TEXT \"");
+    ASSERT_NE(text, std::string::npos) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "Datenanzeige fuer Daten-Nummer 5")) << l.aus;
+    // The line "Einheit        Alter" is the first visible line, the cursor below it.
+    const std::string ergebnis = l.aus.substr(l.aus.find('\n', text) + 1);
+    int nummer = 0;
+    std::size_t pos = 0;
+    for (int n = 1; pos < ergebnis.size(); ++n) {
+        const std::size_t ende = ergebnis.find('\n', pos);
+        if (ergebnis.compare(pos, ende - pos, "Einheit        Alter") == 0) nummer = n;
+        pos = ende + 1;
+    }
+    ASSERT_GT(nummer, 0) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "POSITION " + std::to_string(nummer + 1) + " 1 " + std::to_string(nummer) + " ")) << l.aus;
+}
+
+}  // namespace
+}  // namespace zebo::test
