@@ -72,6 +72,8 @@ void beschleuniger_zuruecksetzen() {
     zeichen_verschlucken = false;
 }
 
+void vergiss_verschlucktes_zeichen() { zeichen_verschlucken = false; }
+
 bool uebersetze_beschleuniger(hwnd h, unsigned msg, wparam wp) {
     if (ist_taste_runter(msg)) zeichen_verschlucken = false;
     if (modal_aktiv()) return false;

@@ -82,7 +82,10 @@ void tippe_taste(hwnd h, int taste, int mods) {
     z().mods = vorher;
 }
 
-void tippe_zeichen(hwnd h, int code) { kern::liefere(h, N_ZEICHEN, code, 0); }
+void tippe_zeichen(hwnd h, int code) {
+    kern::vergiss_verschlucktes_zeichen();
+    kern::liefere(h, N_ZEICHEN, code, 0);
+}
 
 bool druecke_taste(hwnd h, int taste, int mods, int zeichen) {
     const int vorher = z().mods;

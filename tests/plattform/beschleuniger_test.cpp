@@ -91,6 +91,15 @@ TEST_F(BeschleunigerTest, ZeichenEinerUebersetztenTasteKommtNichtAn) {
     EXPECT_EQ(zeichen, std::vector<int>{'e'});
 }
 
+TEST_F(BeschleunigerTest, GetipptesZeichenNachEinerBefehlstasteOhneZeichenKommtAn) {
+    // F3 is a command and types nothing; the headless typing that follows
+    // brings no key-down of its own, and its first character must not be lost.
+    kopflos::druecke_taste(kind, TASTE_F1 + 2, 0, 0);
+    kopflos::tippe_zeichen(kind, 'a');
+    EXPECT_EQ(befehle.size(), 1u);
+    EXPECT_EQ(zeichen, std::vector<int>{'a'});
+}
+
 TEST_F(BeschleunigerTest, GepostetTastenWerdenAuchUebersetzt) {
     poste(kind, N_TASTE_RUNTER, TASTE_F1 + 2, 0);
     kopflos::pumpe();
