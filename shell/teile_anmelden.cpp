@@ -5,6 +5,7 @@
 
 #include "converter/zebo_seite/konverter_bruecke.h"
 #include "editing/anmeldung.h"
+#include "graphics/anmeldung.h"
 #include "runs/lauf.h"
 #include "shell/einstellungen_befehle.h"
 #include "textwin/anmeldung.h"
@@ -17,6 +18,7 @@ void melde_teile_an() {
     lauf_anmelden();
     editieren_anmelden();
     konverter_anmelden();
+    grafik_anmelden();
 }
 
 }  // namespace zebo

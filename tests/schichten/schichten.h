@@ -23,7 +23,7 @@ using tabelle = std::map<std::string, std::set<std::string>>;
 inline tabelle projekt_tabelle() {
     const std::set<std::string> unten = {"zeichensatz", "plattform", "resources"};
     std::set<std::string> ueber_textwin = unten;
-    ueber_textwin.insert({"dienste", "textwin"});
+    ueber_textwin.insert({"dienste", "textwin", "graphics/format"});
     std::set<std::string> shell = ueber_textwin;
     shell.insert({"runs", "editing", "masks", "dataentry", "graphics", "converter/zebo_seite", "plattform/qt",
                   "plattform/kopflos"});
@@ -44,6 +44,8 @@ inline tabelle projekt_tabelle() {
         {"masks", ueber_textwin},
         {"dataentry", ueber_textwin},
         {"graphics", ueber_textwin},
+        {"graphics/format", {"zeichensatz"}},
+        {"graphics/zebografik", {"graphics/format", "zeichensatz"}},
         {"converter/zebo_seite", bruecke},
         {"shell", shell},
         {"converter", {"zeichensatz"}},
