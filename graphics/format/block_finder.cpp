@@ -63,7 +63,7 @@ std::optional<std::int64_t> suche_knopf_zeile(const zeilen_quelle& q, std::int64
     for (std::int64_t i = std::max<std::int64_t>(0, c - 12); i <= bis; ++i) {
         const std::string_view z = q.zeile(i);
         if (z.size() < 44) continue;
-        if (static_cast<unsigned char>(z[0]) == schattier) break;
+        if (static_cast<unsigned char>(z[0]) == schattier) return std::nullopt;
         if (text_an(z, 35, "Grafik")) gefunden = i;
     }
     return gefunden;

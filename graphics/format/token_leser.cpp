@@ -124,10 +124,14 @@ std::optional<double> token_leser::real() {
         }
     }
     if (ziffern.find_first_of("0123456789") == std::string::npos) return negativ ? -0.0 : 0.0;
+    bool exponent_negativ = false;
     if (k < t.size() && t[k] == 'e') {
         std::string exponent = "e";
         ++k;
-        if (k < t.size() && (t[k] == '-' || t[k] == '+')) exponent.push_back(t[k++]);
+        if (k < t.size() && (t[k] == '-' || t[k] == '+')) {
+            exponent_negativ = t[k] == '-';
+            exponent.push_back(t[k++]);
+        }
         std::size_t stellen = 0;
         for (; k < t.size() && ist_ziffer(t[k]) && stellen < 6; ++k, ++stellen) exponent.push_back(t[k]);
         if (stellen > 0) ziffern += exponent;
@@ -135,8 +139,9 @@ std::optional<double> token_leser::real() {
     double wert = 0;
     const auto [ende, ec] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
     if (ec == std::errc::result_out_of_range) {
-        // Too small rounds to 0; too large is no number the graph can hold.
-        if (std::fabs(wert) >= 1) {
+        // Too small rounds to 0 (with at most 63 digits only a negative
+        // exponent gets there); too large is no number the graph can hold.
+        if (!exponent_negativ) {
             fehler_ = true;
             return std::nullopt;
         }
