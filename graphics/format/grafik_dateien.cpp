@@ -43,10 +43,13 @@ bool existiert(const std::string& pfad) {
     return ::stat(pfad.c_str(), &st) == 0;
 }
 
+// " %9.4f"; a missing value stays "-1e37", and a value that rounds to zero has no sign.
 std::string fest(double w, int breite) {
     char puffer[400];
     const auto r = std::to_chars(puffer, puffer + sizeof puffer, w, std::chars_format::fixed, 4);
     std::string s(puffer, r.ptr);
+    if (ist_fehlend(w)) s = "-1e37";
+    if (s == "-0.0000") s = "0.0000";
     if (static_cast<int>(s.size()) < breite) s.insert(0, static_cast<std::size_t>(breite) - s.size(), ' ');
     return s;
 }
@@ -116,11 +119,14 @@ std::string ladungsmatrix_text(const grafik& g, const drehung_3d& drehung) {
             if (name.size() < 14) name.insert(0, 14 - name.size(), ' ');
             text += name + " ";
         }
+        const bool fehlt = ist_fehlend(z(0)) || ist_fehlend(z(1)) || ist_fehlend(z(2));
         if (k.grafik_typ == 2) {
-            const double x = z(0), y = z(1);
-            text += " " + fest(x * std::cos(a) + y * std::sin(a), 9) + "  " + fest(y * std::cos(a) - x * std::sin(a), 9);
+            const double x = fehlt ? kein_wert : z(0), y = fehlt ? kein_wert : z(1);
+            text += " " + fest(fehlt ? kein_wert : x * std::cos(a) + y * std::sin(a), 9) + "  " +
+                    fest(fehlt ? kein_wert : y * std::cos(a) - x * std::sin(a), 9);
         } else if ((k.grafik_typ == 1 || k.grafik_typ == 3) && g.optionen[option_ohne_drehung] == 0) {
-            const std::array<double, 3> p = drehung ? drehung(z(0), z(1), z(2)) : std::array<double, 3>{z(0), z(1), z(2)};
+            std::array<double, 3> p = drehung ? drehung(z(0), z(1), z(2)) : std::array<double, 3>{z(0), z(1), z(2)};
+            if (fehlt) p.fill(kein_wert);
             text += " " + fest(p[0], 9) + " " + fest(p[1], 9) + " " + fest(p[2], 9) + " ";
         }
         text += "\n";
