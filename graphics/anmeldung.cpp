@@ -16,9 +16,8 @@ namespace {
 bool oeffne_grafik(int id, int zeile) {
     grafik::grafik g;
     if (!grafik_lesen_ab(id, zeile, g)) return false;
-    warnung("Grafikdaten gelesen: " + std::to_string(g.werte.size()) + " Zeilen, " +
-            std::to_string(g.kopf.spalten_zahl) +
-            " Spalten\nDas Grafik-Fenster ist in dieser Version noch nicht vorhanden");
+    warnung("Grafikdaten gelesen (Zeilen: " + std::to_string(g.werte.size()) + ", Spalten: " +
+            std::to_string(g.kopf.spalten_zahl) + ")\nDas Grafik-Fenster ist in dieser Version noch nicht vorhanden");
     return false;
 }
 
