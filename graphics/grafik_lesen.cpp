@@ -14,12 +14,12 @@ namespace {
 constexpr std::int64_t text_meldung_abstand = 4;  // the line below the button line that takes it
 constexpr std::int32_t text_meldung_letzte_stelle = 43;
 
-// Batch mode: the message replaces the fourth line below the button line,
-// when that line exists.
+// Batch mode: the message replaces the fourth line below the button line.
+// Where that line does not exist, the box says it instead.
 bool schreibe_in_text(int id, const grafik::lese_ergebnis& e) {
     if (e.text_meldung.empty() || e.knopf_zeile < 0) return false;
     const std::int64_t ziel = e.knopf_zeile + text_meldung_abstand;
-    if (ziel > letzte_zeile_von(id)) return true;
+    if (ziel > letzte_zeile_von(id)) return false;
     setze_letztpos(id, ziel, -1);
     schreibe_an(id, ziel, 0, e.text_meldung);
     setze_letztpos(id, ziel, std::min(text_meldung_letzte_stelle, tabelle().zeilen_laenge - 1));
