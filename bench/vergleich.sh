@@ -62,13 +62,14 @@ start_ms() {
     echo $(((ende - anfang) / 1000000))
 }
 
-for p in datei_bench konverter_bench; do
+for p in datei_bench konverter_bench grafik_bench; do
     [[ -x $bin/$p ]] || { echo "missing $bin/$p: build the benchmarks first" >&2; exit 1; }
 done
 
 # Test data: each benchmark writes its file once and keeps it.
 "$bin/datei_bench" --benchmark_filter=BM_laden >/dev/null 2>&1
 "$bin/konverter_bench" >/dev/null 2>&1
+"$bin/grafik_bench" --benchmark_filter=BM_grafik_lesen >/dev/null 2>&1
 cat "$text" "$tabelle" >/dev/null  # both in the page cache, like the file the benchmark reads
 
 echo "rounds: $runden, medians; text $(($(stat -c %s "$text") / 1000000)) MB, table $(($(stat -c %s "$tabelle") / 1000000)) MB"
@@ -78,6 +79,14 @@ vergleiche "save with fsync / dd conv=fsync" 2 datei_bench BM_speichern \
 rm -f "$kopie"
 vergleiche "zebosps --excel / awk NF (tab-separated)" 1.5 konverter_bench BM_excel \
     awk -F'\t' '{n+=NF} END{print n}' "$tabelle"
+# A graph of 60 x 60 values with its whole view state, 100 times: read and
+# write against awk splitting the same bytes into fields and dd copying them.
+grafiken=/tmp/zebo-grafik-bench-100.grf
+vergleiche "read a 60x60 graph x100 / awk NF (same bytes)" 3 grafik_bench BM_grafik_lesen \
+    awk '{n+=NF} END{print n}' "$grafiken"
+vergleiche "write a 60x60 graph x100 / dd (same bytes)" 3 grafik_bench BM_grafik_schreiben \
+    dd if="$grafiken" of="$kopie" bs=1M
+rm -f "$kopie"
 
 # Memory: lines x (L + 1) is what the text itself needs.
 zeilen=$(wc -l <"$text")

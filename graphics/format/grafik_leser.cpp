@@ -81,8 +81,10 @@ lese_fehler pruefe_zahlen(const grafik_kopf& k) {
         if (n < 0) return f::wertematrix;
     for (int n : zahlen)
         if (ist_zu_viel(n)) return f::speicher;
+    const bool mit_system2 = k.zweites_system_da != 0 && k.grafik_typ >= 1 && k.grafik_typ <= 3;
     if (ist_zu_viel(static_cast<std::int64_t>(k.zeilen_zahl) * k.spalten_zahl) ||
-        ist_zu_viel(static_cast<std::int64_t>(k.wertezeilen_zahl) * k.spalten_zahl))
+        ist_zu_viel(static_cast<std::int64_t>(k.wertezeilen_zahl) * k.spalten_zahl) ||
+        (mit_system2 && ist_zu_viel(static_cast<std::int64_t>(k.spalten_zahl) * k.spalten_zahl)))
         return f::speicher;
     return f::keiner;
 }

@@ -138,6 +138,7 @@ TEST(GrafikLesen, MeldungenDerDaten) {
         {"4711 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0", lese_fehler::keiner, ""},
         {"4711 6 0 0 0 70000 70000 0 0 0 0 0 0 0 0 0 0 0 0\n1", lese_fehler::speicher, ""},
         {"4711 6 0 0 0 2147483647 2 0 0 0 0 0 0 0 0 0 0 0 0\n1", lese_fehler::speicher, ""},
+        {"4711 2 0 0 0 1 60000 0 0 0 0 0 0 0 0 1 0 0 0\n1", lese_fehler::speicher, ""},  // a second system of 60000²
     };
     for (const auto& f : faelle) {
         grafik g;
