@@ -281,14 +281,16 @@ std::string matrix_zahl(double w) {
 std::string g_zahl(double w) { return mit_format(w, std::chars_format::general, 6); }
 
 std::string schreibbarer_text(const std::string& ansi, int max) {
+    // Converted first: the best fit of a character (a typographic quote) may be '"'.
+    std::string oem = ansi;
+    ansi_nach_oem(oem);
     std::string s;
-    for (char c : ansi) {
+    for (char c : oem) {
         if (c == '[' || c == ']') continue;  // the reader drops them
         if (c == '"') c = '\'';
         if (static_cast<unsigned char>(c) < ' ') c = ' ';
         s.push_back(c);
     }
-    ansi_nach_oem(s);
     if (!s.empty() && s[0] == '#') s.insert(0, " ");
     if (static_cast<int>(s.size()) > max) s.resize(static_cast<std::size_t>(max));
     if (s.empty()) s = " ";

@@ -106,6 +106,8 @@ TEST(Rundreise, TexteDieDerLeserNichtLesenKoennteWerdenLesbarGeschrieben) {
     g.spalten_namen[1] = std::string(80, 'n');
     g.zeilen_namen[0] = "#" + std::string(79, 'z');
     g.freie_texte[0].text = "Zeile\neins";
+    g.freie_texte[1].text = "\x93zitiert\x94";  // typographic quotes: their OEM best fit is '"'
+    g.schrift[2].name = "Sch\x94n";
     const grafik zurueck = rundreise(g, schreib_art::grafik_datei);
     EXPECT_EQ(zurueck.titel[0], "Er sagte 'ja'");
     EXPECT_EQ(zurueck.titel[1], " #3 der Liste");
@@ -113,8 +115,10 @@ TEST(Rundreise, TexteDieDerLeserNichtLesenKoennteWerdenLesbarGeschrieben) {
     EXPECT_EQ(zurueck.spalten_namen[1], g.spalten_namen[1]);
     EXPECT_EQ(zurueck.zeilen_namen[0], " #" + std::string(78, 'z'));
     EXPECT_EQ(zurueck.freie_texte[0].text, "Zeile eins");
+    EXPECT_EQ(zurueck.freie_texte[1].text, "'zitiert'");
+    EXPECT_EQ(zurueck.schrift[2].name, "Sch'n");
     EXPECT_EQ(zurueck.werte, g.werte);  // the fields after them did not shift
-    EXPECT_EQ(zurueck.schrift, g.schrift);
+    EXPECT_EQ(zurueck.schrift[3], g.schrift[3]);
 }
 
 TEST(Rundreise, ZeilenBleibenInnerhalbDerZeilenlaenge) {
