@@ -36,7 +36,7 @@ grafik_groessen groessen_von(const grafik_kopf& k) {
     const int typ = k.grafik_typ;
     g.punkte = r * s;
     g.zeilen = k.wertezeilen_zahl > 0 ? k.wertezeilen_zahl : r;
-    g.zu_gross = r > max_matrix || s > max_matrix;
+    g.zu_gross = r > max_matrix || g.zeilen > max_matrix || s > max_matrix;
     const bool typ_transponierbar = (typ == 6 || typ == 7 || typ == 8 || typ == 10) && r >= 2 && s >= 2;
     g.transponierbar = !g.zu_gross && (k.vertauscht == 1 || typ_transponierbar);
     if (typ != 0) {

@@ -108,6 +108,8 @@ TEST(GrafikLesen, EinundsechzigZeilen) {
               "Speicherbedarf fuer Grafik zu gross\n\nDie Grafikmatrix darf nicht mehr\nals 60 Zeilen bzw. Spalten "
               "besitzen\n\nAbbruch");
     EXPECT_TRUE(g.werte.empty());  // no graph is kept
+    // The rows the matrix holds count, also when wertezeilen_zahl gives them.
+    EXPECT_EQ(lies_im_text("4711 2 0 0 0 0 1 0 1 0 0 0 0 0 0 1 0 0 61\n" + werte, g).fehler, lese_fehler::zu_gross);
 }
 
 TEST(GrafikLesen, MeldungenDerDaten) {
