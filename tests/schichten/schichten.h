@@ -88,8 +88,9 @@ inline bool ist_quelle(const fs::path& p) {
 
 inline bool liegt_ausserhalb(const std::string& relativ) {
     const std::string erstes = relativ.substr(0, relativ.find('/'));
+    // Every build folder (build, build-fuzz, ...) lies outside, as .gitignore says.
     return std::find(ausserhalb().begin(), ausserhalb().end(), erstes) != ausserhalb().end() ||
-           (!erstes.empty() && erstes[0] == '.');
+           (!erstes.empty() && erstes[0] == '.') || erstes.rfind("build", 0) == 0;
 }
 
 // Every "#include" of a project header that leaves its file's layer the
