@@ -9,7 +9,6 @@ namespace {
 
 constexpr unsigned char datei_schattier = 246;  // graph files are OEM text
 constexpr std::size_t max_zeilen_laenge = 1 << 20;
-constexpr std::size_t max_dateiname = 255;
 
 char an(std::string_view z, int k) { return k >= 0 && static_cast<std::size_t>(k) < z.size() ? z[k] : ' '; }
 
@@ -76,7 +75,7 @@ knopf_angaben knopf_angaben_von(std::string_view z) {
     if (z.size() > 60 && z[60] == '"') {
         const std::size_t ende = z.find('"', 61);
         const std::string_view name = z.substr(61, ende == std::string_view::npos ? std::string_view::npos : ende - 61);
-        k.datei = std::string(name.substr(0, std::min(name.size(), max_dateiname)));
+        k.datei = std::string(name);
     }
     return k;
 }

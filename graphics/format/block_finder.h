@@ -25,7 +25,7 @@ std::optional<std::int64_t> suche_knopf_zeile(const zeilen_quelle& q, std::int64
 struct knopf_angaben {
     int nummer = 0;   // characters 41..43
     int kennung = 0;  // characters 50..58
-    std::optional<std::string> datei;  // the quoted name from character 60 on
+    std::optional<std::string> datei;  // the quoted name from character 60 on, as it stands
 };
 knopf_angaben knopf_angaben_von(std::string_view knopf_zeile);
 
@@ -39,6 +39,8 @@ bool ist_etikett_zeile(std::string_view z, int nummer, int kennung, unsigned cha
 
 // A graph file named in a button line, kept from its first line up to its end
 // line (at most 900 lines); the label line is looked for in its first 9999.
+inline constexpr std::size_t max_dateiname = 255;
+inline constexpr std::size_t max_pfad = 4095;
 inline constexpr std::int64_t max_datei_zeilen = 900;
 inline constexpr std::int64_t max_etikett_suche = 9999;
 enum class datei_stand { gelesen, nicht_geoeffnet, ohne_etikett };

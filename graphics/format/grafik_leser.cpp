@@ -151,7 +151,6 @@ lese_fehler lies_daten(token_leser& t, grafik& g, const grafik_groessen& gg) {
     }
     if (auto e = lies_matrix(t, g, gg.zeilen, k.zeilennamen_da != 0, g.werte); e != f::keiner) return e;
     if (hat_zweite_matrix(k)) {
-        std::vector<std::string> keine;
         if (lies_matrix(t, g, k.zeilen_zahl, false, g.werte2) != f::keiner) return f::wertematrix;
     } else if (typ == 11 && k.zweites_system_da == 1) {
         g.werte2 = g.werte;
@@ -351,6 +350,8 @@ lese_ergebnis lies_grafik(const zeilen_quelle& q, std::int64_t c, const lese_opt
     const knopf_angaben k = knopf_angaben_von(q.zeile(*knopf));
     if (k.datei) {
         pfad = o.rsc_ordner + "/" + *k.datei;
+        // A name or path that does not fit is refused, never cut (a cut name would name another file).
+        if (k.datei->size() > max_dateiname || pfad.size() > max_pfad) return ende(f::datei_fehlt);
         const grafik_datei d = lies_grafik_datei(pfad, k.nummer, k.kennung);
         if (d.stand == datei_stand::nicht_geoeffnet) return ende(f::datei_fehlt);
         if (d.stand == datei_stand::ohne_etikett) return ende(f::datei_ohne_etikett);

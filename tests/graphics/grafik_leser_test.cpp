@@ -269,6 +269,10 @@ TEST_F(GrafikDatei, Meldungen) {
     grafik g;
     lese_ergebnis e = lies_grafik(zeilen_tabelle(knopf("fehlt.grf")), 0, o_, g);
     EXPECT_EQ(e.meldung, "Finde nicht Datei " + o_.rsc_ordner + "/fehlt.grf");
+    // A name longer than 255 characters is refused as it stands.
+    const std::string lang_name = std::string(300, 'n') + ".grf";
+    e = lies_grafik(zeilen_tabelle(knopf(lang_name)), 0, o_, g);
+    EXPECT_EQ(e.meldung, "Finde nicht Datei " + o_.rsc_ordner + "/" + lang_name);
     schreibe("ohne.grf", {"#ZebP", schattier + "Grafik  2       13", "4711 0"});
     e = lies_grafik(zeilen_tabelle(knopf("ohne.grf")), 0, o_, g);
     EXPECT_EQ(e.meldung, "Finde nicht Datei der Grafikdaten\n" + o_.rsc_ordner + "/ohne.grf\nAbbruch");
