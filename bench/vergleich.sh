@@ -79,14 +79,14 @@ vergleiche "save with fsync / dd conv=fsync" 2 datei_bench BM_speichern \
 rm -f "$kopie"
 vergleiche "zebosps --excel / awk NF (tab-separated)" 1.5 konverter_bench BM_excel \
     awk -F'\t' '{n+=NF} END{print n}' "$tabelle"
-# A graph of 60 x 60 values with its whole view state, 100 times: read and
-# write against awk splitting the same bytes into fields and dd copying them.
+# A graph of 60 x 60 values with its whole view state, 100 times: reading
+# against awk splitting the same bytes into fields, writing against awk
+# writing the same fields again.
 grafiken=/tmp/zebo-grafik-bench-100.grf
 vergleiche "read a 60x60 graph x100 / awk NF (same bytes)" 3 grafik_bench BM_grafik_lesen \
     awk '{n+=NF} END{print n}' "$grafiken"
-vergleiche "write a 60x60 graph x100 / dd (same bytes)" 3 grafik_bench BM_grafik_schreiben \
-    dd if="$grafiken" of="$kopie" bs=1M
-rm -f "$kopie"
+vergleiche "write a 60x60 graph x100 / awk printf (same fields)" 2 grafik_bench BM_grafik_schreiben \
+    awk '{for (i = 1; i <= NF; i++) printf "%s ", $i; printf "\n"}' "$grafiken"
 
 # Memory: lines x (L + 1) is what the text itself needs.
 zeilen=$(wc -l <"$text")
