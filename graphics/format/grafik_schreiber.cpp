@@ -27,7 +27,7 @@ std::string mit_format(double w, std::chars_format f, int stellen) {
 // starts a new line; comments are only for people and are cut to fit.
 class zeilen_bauer {
 public:
-    explicit zeilen_bauer(int laenge) : laenge_(static_cast<std::size_t>(std::max(laenge, 8))) {}
+    explicit zeilen_bauer(int laenge) : laenge_(static_cast<std::size_t>(std::max(laenge, 1))) {}
 
     void neue_zeile(int n = 1) {
         for (int k = 0; k < n; ++k) text_.push_back('\n');
@@ -109,9 +109,10 @@ void schreibe_optionen(zeilen_bauer& b, const grafik& g) {
     b.neue_zeile();
     for (int i = 0; i < optionen_anzahl; ++i) {
         if (i > 0 && (i + 1) % 10 == 0) b.neue_zeile();
-        std::string paar = zahl(i);
-        if (paar.size() < 2) paar.insert(0, " ");
-        b.token(paar + " " + zahl(g.optionen[static_cast<std::size_t>(i)]), 2);
+        std::string index = zahl(i);
+        if (index.size() < 2) index.insert(0, " ");
+        b.token(index, 2);
+        b.token(zahl(g.optionen[static_cast<std::size_t>(i)]));
     }
 }
 

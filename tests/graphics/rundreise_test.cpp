@@ -135,9 +135,14 @@ TEST(Rundreise, ZeilenBleibenInnerhalbDerZeilenlaenge) {
     g.optionen[option_3d_schrift] = 1;
     g.zusatz_objekte.assign(static_cast<std::size_t>(groessen_von(g.kopf).objekte), objekt_satz{});
     g.zusatz_objekte[1].fill(-999999);
-    for (int laenge : {40, 80, 120}) {
+    for (int laenge : {3, 40, 80, 120}) {
         const std::string text = datei_text(g, schreib_art::einsetzen, laenge);
-        for (const std::string& z : zerlege_in_zeilen(text)) EXPECT_LE(z.size(), static_cast<std::size_t>(laenge)) << z;
+        // Only a single token longer than L (a number, a quoted string) passes it.
+        for (const std::string& z : zerlege_in_zeilen(text)) {
+            const bool ein_text = z.size() >= 2 && z.front() == '"' && z.find('"', 1) == z.size() - 1;
+            if (z.find(' ') != std::string::npos && !ein_text)
+                EXPECT_LE(z.size(), static_cast<std::size_t>(laenge)) << z;
+        }
         grafik zurueck;
         ASSERT_EQ(lies_blanken_block(text, zurueck), lese_fehler::keiner);
         EXPECT_EQ(zurueck.werte, g.werte);
