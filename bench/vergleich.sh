@@ -62,13 +62,14 @@ start_ms() {
     echo $(((ende - anfang) / 1000000))
 }
 
-for p in datei_bench konverter_bench; do
+for p in datei_bench konverter_bench grafik_bench; do
     [[ -x $bin/$p ]] || { echo "missing $bin/$p: build the benchmarks first" >&2; exit 1; }
 done
 
 # Test data: each benchmark writes its file once and keeps it.
 "$bin/datei_bench" --benchmark_filter=BM_laden >/dev/null 2>&1
 "$bin/konverter_bench" >/dev/null 2>&1
+"$bin/grafik_bench" --benchmark_filter=BM_grafik_lesen >/dev/null 2>&1
 cat "$text" "$tabelle" >/dev/null  # both in the page cache, like the file the benchmark reads
 
 echo "rounds: $runden, medians; text $(($(stat -c %s "$text") / 1000000)) MB, table $(($(stat -c %s "$tabelle") / 1000000)) MB"
@@ -94,6 +95,15 @@ if [[ -x $bin/format_bench ]]; then
     vergleiche "expand tabs of 1,000,000 lines / expand -t 8" 4 format_bench BM_expandieren/1000000 \
         expand -t 8 /tmp/zebo-tab-bench.txt
 fi
+
+# A graph of 60 x 60 values with its whole view state, 100 times: reading
+# against awk splitting the same bytes into fields, writing against awk
+# writing the same fields again.
+grafiken=/tmp/zebo-grafik-bench-100.grf
+vergleiche "read a 60x60 graph x100 / awk NF (same bytes)" 3 grafik_bench BM_grafik_lesen \
+    awk '{n+=NF} END{print n}' "$grafiken"
+vergleiche "write a 60x60 graph x100 / awk printf (same fields)" 2 grafik_bench BM_grafik_schreiben \
+    awk '{for (i = 1; i <= NF; i++) printf "%s ", $i; printf "\n"}' "$grafiken"
 
 # Memory: lines x (L + 1) is what the text itself needs.
 zeilen=$(wc -l <"$text")

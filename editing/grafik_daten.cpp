@@ -2,13 +2,14 @@
 
 #include "dienste/einstellungen.h"
 #include "dienste/meldungen.h"
+#include "graphics/format/block_finder.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo::editieren {
 
 namespace {
 
-constexpr std::int32_t grafik_spalte = 35, nummer_spalte = 41, nummer_stellen = 3;
+constexpr std::int32_t grafik_spalte = 35;
 
 const char* const text_knopf =
     "Der zu bildende Block enthält Grafiken\nDer Grafikknopf muss in den Block mit eingeschlossen werden\n"
@@ -19,27 +20,7 @@ const char* const text_ende =
 const char* const text_daten_fehlen =
     "Der zu bildende Block enthält Grafiken\nFinde nicht Grafikdaten\nBlock kann nicht gebildet werden";
 
-std::string marker(const char* rest) {
-    return std::string(1, static_cast<char>(aktuelle_marker().schattier_zeichen)) + rest;
-}
-
-// The number in `stellen` characters from column `spalte`; -1 when there is none.
-int zahl_an(int id, std::int64_t i, std::int32_t spalte, std::int32_t stellen) {
-    int n = -1;
-    for (std::int32_t k = spalte; k < spalte + stellen; ++k) {
-        const char c = zeichen_an(id, i, k);
-        if (c == ' ' && n < 0) continue;
-        if (c < '0' || c > '9') break;
-        n = (n < 0 ? 0 : n * 10) + (c - '0');
-    }
-    return n;
-}
-
-int grafik_nummer(int id, std::int64_t knopf) {
-    if (!text_an(id, knopf, grafik_spalte, "Grafik")) return -1;
-    return zahl_an(id, knopf, nummer_spalte, nummer_stellen);
-}
-
+// The first line from `ab` on that begins with `anfang`; -1 when none does.
 std::int64_t suche(int id, std::int64_t ab, const std::string& anfang) {
     for (std::int64_t i = ab; i <= letzte_zeile_von(id); ++i)
         if (text_an(id, i, 0, anfang)) return i;
@@ -48,16 +29,22 @@ std::int64_t suche(int id, std::int64_t ab, const std::string& anfang) {
 
 struct bereich {
     std::int64_t von = -1, bis = -1;
+    bool in_datei = false;  // the button names a graph file: no data in the text
 };
 
-// The label line of graph n to the end line of its data.
-bereich daten_von(int id, int n) {
-    const std::string etikett = marker("Grafik");
-    for (std::int64_t i = suche(id, 0, etikett); i >= 0; i = suche(id, i + 1, etikett)) {
-        if (zahl_an(id, i, static_cast<std::int32_t>(etikett.size()), 4) != n) continue;
-        const std::int64_t start = suche(id, i + 1, marker("1-"));
-        const std::int64_t ende = start < 0 ? -1 : suche(id, start + 1, marker("2-"));
-        if (ende >= 0) return {i, ende};
+// The data of the graph whose button is line `knopf`: from its label line
+// (graph number and id as the graph reader matches them) to the end line.
+bereich daten_von(int id, std::int64_t knopf) {
+    const grafik::zeilen_sicht zeilen(letzte_zeile_von(id), [id](std::int64_t i) { return zeile_als_sicht(id, i); });
+    if (!text_an(id, knopf, grafik_spalte, "Grafik")) return {};
+    const grafik::knopf_angaben k = grafik::knopf_angaben_von(zeilen.zeile(knopf));
+    if (k.datei) return {-1, -1, true};
+    const auto schattier = aktuelle_marker().schattier_zeichen;
+    for (auto i = grafik::suche_etikett_zeile(zeilen, 0, k.nummer, k.kennung, schattier); i;
+         i = grafik::suche_etikett_zeile(zeilen, *i + 1, k.nummer, k.kennung, schattier)) {
+        const auto start = grafik::suche_start_zeile(zeilen, *i + 1, schattier);
+        const auto ende = start ? grafik::suche_end_zeile(zeilen, *start + 1, schattier) : std::nullopt;
+        if (ende) return {*i, *ende};
     }
     return {};
 }
@@ -80,8 +67,8 @@ std::optional<std::vector<std::string>> grafikdaten_zum_block(int id, std::int32
             warnung(text_ende);
             return std::nullopt;
         }
-        const int n = grafik_nummer(id, i - grafik_knopf_abstand);
-        const bereich d = n < 0 ? bereich{} : daten_von(id, n);
+        const bereich d = daten_von(id, i - grafik_knopf_abstand);
+        if (d.in_datei) continue;
         if (d.von < 0) {
             warnung(text_daten_fehlen);
             return std::nullopt;

@@ -1,11 +1,16 @@
 // Putting a graph back ("ZeboGrafikFertig" with n lines): the graph's old
 // data in the text are replaced by the intermediate file "ZWISCH/Grafdat.grf"
 // and a picture frame of n + 1 lines is opened when there is none yet.
-// Nothing is removed before both delimiters and the whole file are known.
+// Nothing is removed before both delimiters are found and the whole file
+// reads as a graph block. The button and label lines are found as the graph
+// reader finds them, so that the data replaced are the data that were read.
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
+
+#include "graphics/format/block_finder.h"
+#include "graphics/format/grafik_leser.h"
+#include "graphics/format/zeilen_quelle.h"
 
 #include "zeichensatz/zeichensatz.h"
 #include "runs/ergebnis.h"
@@ -26,7 +31,6 @@ using namespace plattform;
 constexpr const char* grafikdaten_fehlen_text = "Finde nicht Grafikdaten\nAbbruch";
 constexpr std::int32_t loesch_knopf_spalte = 60;
 constexpr std::int32_t rahmen_start_letzte_stelle = 80;
-constexpr int block_anfangs_marke = 4711;
 
 struct zeilen_bereich {
     std::int64_t von, bis;  // clipped to the text
@@ -34,12 +38,6 @@ struct zeilen_bereich {
 
 zeilen_bereich geklippt(int id, std::int64_t von, std::int64_t bis) {
     return {std::max<std::int64_t>(0, von), std::min<std::int64_t>(letzte_zeile_von(id), bis)};
-}
-
-int zahl_an(int id, std::int64_t i, std::int32_t von, std::int32_t bis) {
-    std::string s;
-    for (std::int32_t k = von; k <= bis; ++k) s.push_back(zeichen_an(id, i, k));
-    return std::atoi(s.c_str());
 }
 
 char schattier() { return static_cast<char>(marker_fuer(einstellungen().ansi_modus).schattier_zeichen); }
@@ -56,29 +54,15 @@ bool hat_bild_rahmen(int id, std::int64_t c) {
     return false;
 }
 
-// The button line near the caret: "Grafik" at columns 35..40 of a line of at
-// least 44 characters; a line starting with the shading marker ends the scan.
-std::optional<std::int64_t> knopf_zeile(int id, std::int64_t c) {
-    std::optional<std::int64_t> gefunden;
-    const zeilen_bereich b = geklippt(id, c - 12, c + 9);
-    for (std::int64_t i = b.von; i <= b.bis; ++i) {
-        if (letztpos_von(id, i) + 1 < 44) continue;
-        if (zeichen_an(id, i, 0) == schattier()) break;
-        if (text_an(id, i, 35, "Grafik")) gefunden = i;
-    }
-    return gefunden;
+grafik::zeilen_sicht zeilen_von(int id) {
+    return grafik::zeilen_sicht(letzte_zeile_von(id), [id](std::int64_t i) { return zeile_als_sicht(id, i); });
 }
 
 // The label line of the graph number and id of a button line, from c + 2 on.
 std::optional<std::int64_t> beschriftungs_zeile(int id, std::int64_t knopf, std::int64_t c) {
-    const int nummer = zahl_an(id, knopf, 41, 43);
-    const int kennung = zahl_an(id, knopf, 50, 58);
-    const zeilen_bereich b = geklippt(id, c + 2, letzte_zeile_von(id));
-    for (std::int64_t i = b.von; i <= b.bis; ++i)
-        if (zeichen_an(id, i, 0) == schattier() && text_an(id, i, 1, "Grafik") && zahl_an(id, i, 7, 9) == nummer &&
-            zahl_an(id, i, 16, 24) == kennung)
-            return i;
-    return std::nullopt;
+    const grafik::zeilen_sicht zeilen = zeilen_von(id);
+    const grafik::knopf_angaben k = grafik::knopf_angaben_von(zeilen.zeile(knopf));
+    return grafik::suche_etikett_zeile(zeilen, c + 2, k.nummer, k.kennung, static_cast<unsigned char>(schattier()));
 }
 
 // Step 4: the old data between the start line "1-" and the end line "2-".
@@ -93,18 +77,16 @@ std::optional<zeilen_bereich> alte_daten(int id, std::int64_t ab) {
     return zeilen_bereich{start + 1, ende - 1};
 }
 
-// The intermediate file, read whole; it must hold a block (its first number is 4711).
+// The intermediate file, read whole; it must read as a whole graph block
+// (a failed or stale write leaves the text as it is).
 std::optional<std::vector<std::string>> grafik_datei() {
     auto zeilen = lies_textzeilen(basis_pfad("ZWISCH/Grafdat.grf"));
     if (!zeilen) return std::nullopt;
-    for (const std::string& z : *zeilen) {
-        std::istringstream ein(z);
-        std::string wort;
-        if (!(ein >> wort)) continue;
-        if (std::atoi(wort.c_str()) != block_anfangs_marke) return std::nullopt;
-        return zeilen;
-    }
-    return std::nullopt;
+    const grafik::zeilen_tabelle block(*zeilen);
+    grafik::token_leser t(block, 0, false, true);
+    grafik::grafik g;
+    if (grafik::lies_block(t, g) != grafik::lese_fehler::keiner) return std::nullopt;
+    return zeilen;
 }
 
 void setze_zeile(int id, std::int64_t i, const std::string& text) {
@@ -148,7 +130,8 @@ void fuege_grafik_ein(int id, int n) {
     const std::int64_t c = t.akt.crs_zeile;
     const std::int32_t oberste = t.akt.oberste_zeile;
     const bool rahmen_da = hat_bild_rahmen(id, c);
-    const std::optional<std::int64_t> knopf = knopf_zeile(id, c);
+    const std::optional<std::int64_t> knopf =
+        grafik::suche_knopf_zeile(zeilen_von(id), c, static_cast<unsigned char>(schattier()));
     std::int64_t such_anfang = c;
     if (knopf) {
         const auto beschriftung = beschriftungs_zeile(id, *knopf, c);

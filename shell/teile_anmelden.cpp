@@ -5,6 +5,7 @@
 
 #include "converter/zebo_seite/konverter_bruecke.h"
 #include "editing/anmeldung.h"
+#include "graphics/anmeldung.h"
 #include "masks/anmeldung.h"
 #include "runs/lauf.h"
 #include "shell/einstellungen_befehle.h"
@@ -20,6 +21,7 @@ void melde_teile_an() {
     formatieren_anmelden();
     konverter_anmelden();
     masken_anmelden();
+    grafik_anmelden();
 }
 
 }  // namespace zebo

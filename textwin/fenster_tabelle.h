@@ -139,6 +139,8 @@ void schreibe_an(int id, std::int64_t i, std::int32_t spalte, const std::string&
 bool text_an(int id, std::int64_t i, std::int32_t spalte, std::string_view text);
 // The bytes of line i up to its letztpos, as they are; empty for a missing line.
 std::string zeile_als_text(int id, std::int64_t i);
+// The same bytes without a copy; valid until the line changes.
+std::string_view zeile_als_sicht(int id, std::int64_t i);
 
 // 1 when the line is blank (letztpos < 0 or only blanks), else 0.
 int zeile_ist_leer(std::int64_t i);

@@ -57,11 +57,13 @@ bool text_an(int id, std::int64_t i, std::int32_t spalte, std::string_view text)
     return true;
 }
 
-std::string zeile_als_text(int id, std::int64_t i) {
+std::string zeile_als_text(int id, std::int64_t i) { return std::string(zeile_als_sicht(id, i)); }
+
+std::string_view zeile_als_sicht(int id, std::int64_t i) {
     const zeile z = zeile_von(id, i);
     const std::int32_t lp = std::min(letztpos_von(id, i), tabelle().zeilen_laenge - 1);
     if (z == nullptr || lp < 0) return {};
-    return std::string(z, static_cast<std::size_t>(lp) + 1);
+    return std::string_view(z, static_cast<std::size_t>(lp) + 1);
 }
 
 int zeile_ist_leer_in(int id, std::int64_t i) {

@@ -274,6 +274,36 @@ TEST_F(Block, BlockMitGrafikNimmtDieGrafikdatenMit) {
     EXPECT_EQ(letzte_zeile_von(b), 13);
 }
 
+TEST_F(Block, GrafikdatenNachNummerUndKennungOderAusDatei) {
+    // The data of another graph with the same number but another id come
+    // first; the button's id (columns 50 to 58) decides.
+    const std::string marke(1, '\xF6');
+    std::vector<std::string> quelle = ergebnis_mit_grafik();
+    quelle[2] = std::string(35, ' ') + "Grafik  1" + std::string(6, ' ') + "      512";
+    quelle.insert(quelle.begin() + 12, {marke + "Grafik  1           511", marke + "1-----", "4711 fremd", marke + "2-----"});
+    quelle[16] = marke + "Grafik  1           512";
+    const int a = oeffne(quelle, "ergebnis.erg");
+    const int b = oeffne({"ziel"}, "ziel.zeb");
+    markierungen().block = {a, 2, 10};
+    cursor(0, -1);
+    kopflos::antworte(ID_JA);
+    befehl(IDM_BLOCK_KOPIEREN);
+    std::vector<std::string> erwartet{"ziel"};
+    erwartet.insert(erwartet.end(), quelle.begin() + 2, quelle.begin() + 11);
+    erwartet.insert(erwartet.end(), quelle.begin() + 16, quelle.begin() + 20);
+    EXPECT_EQ(text(b), erwartet);
+    // A graph whose button names a graph file has no data in the text to take along.
+    quelle[2] = std::string(35, ' ') + "Grafik  1" + std::string(16, ' ') + "\"umsatz.grf\"";
+    quelle.resize(12);
+    const int c = oeffne(quelle, "datei.erg");
+    const int d = oeffne({"ziel"}, "ziel2.zeb");
+    markierungen().block = {c, 2, 10};
+    cursor(0, -1);
+    kopflos::antworte(ID_JA);
+    befehl(IDM_BLOCK_KOPIEREN);
+    EXPECT_EQ(letzte_zeile_von(d), 9);
+}
+
 TEST_F(Block, ZwischenablageBlockRechteckUndEinfuegen) {
     oeffne({"ab", "", "cd", "abcdefg", "ab"});
     markiere(0, 2);

@@ -58,26 +58,37 @@ TEST_F(Knoepfe, GrafikKnopfOhneGrafikfensterSagtEsKlar) {
     EXPECT_EQ(grafik_knopf_zeile(id, 11), 10);
     EXPECT_EQ(grafik_knopf_zeile(id, 9), -1);
     kopflos::boxen_leeren();
+    // The graph is read first: here its data are missing, and the reader says so.
     EXPECT_TRUE(klick_auf_knopf(id, 11, 55));
-    EXPECT_NE(kopflos::letzte_box_text().find("Grafik-Fenster"), std::string::npos);
+    EXPECT_EQ(kopflos::letzte_box_text(), "Finde nicht Grafikdaten\nAbbruch möglich");
+    EXPECT_EQ(lauf_zustand().grafik_fenster, 0);
     lauf_zustand().grafik_fenster = 9;
     EXPECT_TRUE(klick_auf_knopf(id, 10, 50));
     EXPECT_EQ(kopflos::letzte_box_text(), "KeinGrafik-Fenster mehr frei");
 }
 
+// A whole graph block as the graphics editor writes it: one title, one value.
+const std::vector<std::string> neuer_block = {"4711", "6 1 0 0 1 1 0 0 0 0 0 0 0 0 0 0 0 0", "\"neue Daten\"", "2.5"};
+
+using GrafikKnopf = LaufTest;
+
 class GrafikEinsetzen : public LaufTest {
 protected:
-    // Button at line 1, label at 3, data 5..6 between the delimiters at 4 and 7.
+    // Button at line 1, ten lines of text, label at 13, data 15..16 between
+    // the delimiters at 14 and 17.
     int oeffne_grafik_text(bool mit_ende = true) {
         std::vector<std::string> z{
             "Ergebnis",
             auf("", 35) + "Grafik  1" + auf("", 5) + "*" + schattier + "1",
             auf("", 49) + "*" + schattier + "2",
+        };
+        for (int i = 0; i < 10; ++i) z.push_back("Text " + std::to_string(i));
+        z.insert(z.end(), {
             std::string(1, schattier) + "Grafik  1             0",
             std::string(1, schattier) + "1" + std::string(74, '-'),
             "4711 6 alt",
             "\"alte Daten\"",
-        };
+        });
         if (mit_ende) z.push_back(std::string(1, schattier) + "2" + std::string(74, '-'));
         z.push_back("Schluss");
         schreibe_zeilen(basis_ / "PROGS/E.ERG", z);
@@ -92,31 +103,53 @@ protected:
     }
 };
 
+TEST_F(GrafikKnopf, LiestDieGrafikUndMeldetSie) {
+    schreibe_ergebnis("PROGS/G.ERG", "#ZebP",
+                    {auf("", 35) + "Grafik  1" + auf("", 5) + "*" + schattier + "1",
+                     auf("", 49) + "*" + schattier + "2", "Text", "Text", "Text", "Text", "Text", "Text", "Text", "Text",
+                     "Text", "Text", std::string(1, schattier) + "Grafik  1             0",
+                     std::string(1, schattier) + "1" + std::string(74, '-'), neuer_block[0], neuer_block[1],
+                     neuer_block[2], neuer_block[3], std::string(1, schattier) + "2" + std::string(74, '-')});
+    const int id = oeffne_datei_fenster(pfad("PROGS/G.ERG"));
+    ASSERT_GE(id, 0);
+    kopflos::boxen_leeren();
+    EXPECT_TRUE(klick_auf_knopf(id, 10, 55));
+    EXPECT_EQ(kopflos::letzte_box_text(),
+              "Grafikdaten gelesen (Zeilen: 1, Spalten: 1)\nDas Grafik-Fenster ist in dieser Version noch nicht "
+              "vorhanden");
+    EXPECT_EQ(lauf_zustand().grafik_fenster, 0);
+}
+
 TEST_F(GrafikEinsetzen, ErsetztDieDatenUndOeffnetEinenBildRahmen) {
-    schreibe_zeilen(basis_ / "ZWISCH/Grafdat.grf", {"4711", "6 neu", "\"neue Daten\""});
+    schreibe_zeilen(basis_ / "ZWISCH/Grafdat.grf", neuer_block);
     const int id = oeffne_grafik_text();
     ASSERT_GE(id, 0);
     setze_grafik_ein(id, 4);
     const auto t = text(id);
-    ASSERT_EQ(t.size(), 15u);
+    ASSERT_EQ(t.size(), 26u);
     EXPECT_EQ(t[2], "");                  // r = line after the button line
     EXPECT_EQ(t[3].substr(0, 2), "?1");
     EXPECT_EQ(static_cast<unsigned char>(t[3][60]), 157);
     EXPECT_EQ(t[3].substr(61, 19), "99h Grafik loeschen");
     EXPECT_EQ(t[6], "?2");
     EXPECT_EQ(t[7], auf("", 49) + "*" + schattier + "2");
-    EXPECT_EQ(t[10], "4711");
-    EXPECT_EQ(t[12], "\"neue Daten\"");
-    EXPECT_EQ(t[13][1], '2');
+    EXPECT_EQ(t[20], "4711");
+    EXPECT_EQ(t[22], "\"neue Daten\"");
+    EXPECT_EQ(t[24][1], '2');
     EXPECT_EQ(tabelle().slots[id].geaendert, 98);
     EXPECT_EQ(tabelle().akt.crs_zeile, 3);
 }
 
-TEST_F(GrafikEinsetzen, OhneEndlinieOderOhneDateiBleibtDerTextUnveraendert) {
-    for (const bool mit_ende : {false, true}) {
+TEST_F(GrafikEinsetzen, OhneEndlinieOhneDateiOderMitHalberDateiBleibtDerTextUnveraendert) {
+    const std::vector<std::string> halb(neuer_block.begin(), neuer_block.begin() + 2);
+    const struct {
+        bool mit_ende;
+        const std::vector<std::string>* datei;
+    } faelle[] = {{false, &neuer_block}, {true, nullptr}, {true, &halb}};
+    for (const auto& [mit_ende, datei] : faelle) {
         lauf_zuruecksetzen();
         fs::remove(basis_ / "ZWISCH/Grafdat.grf");
-        if (!mit_ende) schreibe_zeilen(basis_ / "ZWISCH/Grafdat.grf", {"4711", "6"});
+        if (datei) schreibe_zeilen(basis_ / "ZWISCH/Grafdat.grf", *datei);
         const int id = oeffne_grafik_text(mit_ende);
         ASSERT_GE(id, 0);
         const auto vorher = text(id);

@@ -23,7 +23,7 @@ using tabelle = std::map<std::string, std::set<std::string>>;
 inline tabelle projekt_tabelle() {
     const std::set<std::string> unten = {"zeichensatz", "plattform", "resources"};
     std::set<std::string> ueber_textwin = unten;
-    ueber_textwin.insert({"dienste", "textwin"});
+    ueber_textwin.insert({"dienste", "textwin", "graphics/format"});
     std::set<std::string> shell = ueber_textwin;
     shell.insert({"runs", "editing", "masks", "dataentry", "graphics", "converter/zebo_seite", "plattform/qt",
                   "plattform/kopflos"});
@@ -44,6 +44,8 @@ inline tabelle projekt_tabelle() {
         {"masks", ueber_textwin},
         {"dataentry", ueber_textwin},
         {"graphics", ueber_textwin},
+        {"graphics/format", {"zeichensatz"}},
+        {"graphics/zebografik", {"graphics/format", "zeichensatz"}},
         {"converter/zebo_seite", bruecke},
         {"shell", shell},
         {"converter", {"zeichensatz"}},
@@ -86,8 +88,9 @@ inline bool ist_quelle(const fs::path& p) {
 
 inline bool liegt_ausserhalb(const std::string& relativ) {
     const std::string erstes = relativ.substr(0, relativ.find('/'));
+    // Every build folder (build, build-fuzz, ...) lies outside, as .gitignore says.
     return std::find(ausserhalb().begin(), ausserhalb().end(), erstes) != ausserhalb().end() ||
-           (!erstes.empty() && erstes[0] == '.');
+           (!erstes.empty() && erstes[0] == '.') || erstes.rfind("build", 0) == 0;
 }
 
 // Every "#include" of a project header that leaves its file's layer the

@@ -234,6 +234,34 @@ TEST_F(Skript, LaufDurchDieErsatzEngineZeigtDasErgebnisfenster) {
     EXPECT_TRUE(enthaelt(l.aus.substr(text), "\n Ende des Ergebnisses\n"));
 }
 
+TEST_F(Skript, GrafikknopfLiestDieGrafikUndMeldetIhreFehler) {
+    // A result with two graphs as the engine writes them: the second has a row name too long.
+    const std::string m = "\xF6";
+    const auto grafik = [&](int n, const std::string& zeilenname) {
+        const std::string knopf = std::string(35, ' ') + "Grafik  " + std::to_string(n) + "     *" + m + "1 Grafik zeigen\r\n";
+        return knopf + std::string(49, ' ') + "*" + m + "2\r\n" + m + "Grafik  " + std::to_string(n) +
+               "             0\r\n" + m + "1" + std::string(74, '-') + "\r\n4711\r\n6 1 1 1 2 1 0 0 0 0 0 0 0 0 0 0 0 0\r\n"
+               "\"Umsatz\"\r\n\"Anzahl\"\r\n\"" + zeilenname + "\" 12\r\n\"Nord\" 7\r\n" + m + "2" +
+               std::string(74, '-') + "\r\n";
+    };
+    std::string text = " Ergebnis\r\nZEBO-Ergebnisdatei *\r\n";
+    for (int i = 0; i < 12; ++i) text += "Text\r\n";
+    text += grafik(1, "S\x81d");
+    for (int i = 0; i < 12; ++i) text += "Text\r\n";
+    text += grafik(2, std::string(81, 'x'));
+    schreibe("PROGS/GRAFIK.ERG", text);
+    const programm_lauf l = fuehre_aus(
+        "lade PROGS/GRAFIK.ERG\n"
+        "antworte ok\n"
+        "erwarte \"Grafikdaten gelesen (Zeilen: 2, Spalten: 1)\\nDas Grafik-Fenster ist in dieser Version noch nicht "
+        "vorhanden\"\n"
+        "klick 15 55\n"
+        "antworte ok\n"
+        "erwarte \"Fehler in Grafik-Daten\\nZeilenname zu lang\"\n"
+        "klick 38 55\n");
+    EXPECT_EQ(l.status, 0) << l.aus << l.fehler;
+}
+
 TEST_F(Skript, LaeuftOhneBildschirmUndOhneQtPlattform) {
     // With a Qt platform that needs a display, and Qt told to report every
     // plugin it loads: the script mode must load none and still run.
