@@ -119,6 +119,11 @@ bool grafik_oeffnen(int id, int zeile) {
     return t && t->grafik_oeffnen(id, zeile);
 }
 
+bool ist_geschuetzt(int fenster_id, long zeile) {
+    const teil* t = anbieter(&teil::ist_geschuetzt);
+    return t && t->ist_geschuetzt(fenster_id, zeile);
+}
+
 void zuruecksetzen() { alle(&teil::zuruecksetzen); }
 
 }  // namespace teile

@@ -82,6 +82,9 @@ struct teil {
     // Opens a graphics window owned by text window id for the graph whose
     // button is on line `zeile`; false when it could not be opened.
     std::function<bool(int id, int zeile)> grafik_oeffnen;
+    // Line `zeile` of window `fenster_id` lies in a protected range, where
+    // blocks, line operations and formatting refuse (the data-entry window's).
+    std::function<bool(int fenster_id, long zeile)> ist_geschuetzt;
 
     // Back to the state of a fresh start (a frame started again, tests).
     std::function<void()> zuruecksetzen;
@@ -123,6 +126,7 @@ void kurzprogramm_optionen(int id);
 int daten_nummer(int id);
 bool hat_grafik_oeffnen();
 bool grafik_oeffnen(int id, int zeile);
+bool ist_geschuetzt(int fenster_id, long zeile);
 
 // Every part's reset, in registration order.
 void zuruecksetzen();

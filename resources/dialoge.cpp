@@ -108,6 +108,7 @@ const std::map<int, dialog_vorlage>& dialoge() {
         // The dialogs of the other subsystems, each kept in its own file.
         for (auto* teil : {dialoge_textansicht, dialoge_einstellungen, dialoge_datei, dialoge_lauf})
             for (dialog_vorlage& d : teil()) m.emplace(d.id, std::move(d));
+        for (dialog_vorlage& d : dialoge_dateneingabe()) m.emplace(d.id, std::move(d));
         return m;
     }();
     return t;

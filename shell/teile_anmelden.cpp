@@ -4,6 +4,7 @@
 #include "shell/teile_anmelden.h"
 
 #include "converter/zebo_seite/konverter_bruecke.h"
+#include "dataentry/anmeldung.h"
 #include "editing/anmeldung.h"
 #include "runs/lauf.h"
 #include "shell/einstellungen_befehle.h"
@@ -17,6 +18,7 @@ void melde_teile_an() {
     lauf_anmelden();
     editieren_anmelden();
     konverter_anmelden();
+    dateneingabe_anmelden();
 }
 
 }  // namespace zebo
