@@ -294,6 +294,14 @@ int frage_felder_pro_zeile() {
 }  // namespace
 
 bool schreibe_neue_maske(const std::string& masken_pfad, const eingabe_maske& m, int felder_pro_zeile) {
+    // A header line longer than a text line would be cut when the mask is loaded.
+    const std::size_t laenge = static_cast<std::size_t>(std::max(1, tabelle().zeilen_laenge));
+    for (const std::string* name : {&m.datendatei, &m.zeboprogramm})
+        if (name->size() + 24 > laenge) {
+            piep_meldung("Der Name\n" + *name + "\nist zu lang für eine Zeile der Eingabemaske\n(höchstens " +
+                         std::to_string(laenge - 24) + " Zeichen).");
+            return false;
+        }
     if (!schreibe_programm_datei(m)) return false;
     if (!schreibe_neu(masken_pfad, mit_crlf(masken_text(m, felder_pro_zeile)))) {
         piep_meldung("Datei fuer Eingabemaske kann nicht\nangelegt werden.");

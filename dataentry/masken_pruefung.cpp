@@ -292,8 +292,9 @@ bool lies_anweisung(const std::vector<std::string>& zeilen, const std::string& w
     p = z.find_first_not_of(" \t=", p);
     if (p == std::string::npos) return true;
     if (z[p] == '"' || z[p] == '\'') {
+        // A name without its closing quote was cut (an over-long line): it names another file.
         const std::size_t e = z.find(z[p], p + 1);
-        wert = z.substr(p + 1, e == std::string::npos ? std::string::npos : e - p - 1);
+        if (e != std::string::npos) wert = z.substr(p + 1, e - p - 1);
         return true;
     }
     std::size_t e = p;

@@ -127,6 +127,19 @@ TEST_F(Anlegen, AbbruchSchreibtNichtsUndVorhandeneDatenBleiben) {
     EXPECT_FALSE(zustand().geladen);
 }
 
+TEST_F(Anlegen, ZuLangeNamenUndBearbeitenOhneMaske) {
+    befehl(IDM_DATEN_BEA);
+    EXPECT_EQ(kopflos::letzte_box_text(), "Es ist keine Eingabemaske geladen.\n\nLaden Sie zuerst eine Eingabemaske.");
+    // A name that would not fit into a line of the mask's header is refused, nothing is written.
+    eingabe_maske m = maske();
+    m.datendatei = (emk() / (std::string(100, 'x') + ".fre")).string();
+    kopflos::boxen_leeren();
+    EXPECT_FALSE(schreibe_neue_maske((emk() / "lang.emk").string(), m, 5));
+    EXPECT_EQ(kopflos::letzte_box_text().rfind("Der Name\n" + m.datendatei + "\nist zu lang", 0), 0u);
+    EXPECT_FALSE(fs::exists(emk() / "lang.emk"));
+    EXPECT_FALSE(fs::exists(m.zeboprogramm));
+}
+
 TEST_F(Anlegen, DefinitionenOhneLueckenUndTausendVariablen) {
     namen({(emk() / "gross.emk").string(), (emk() / "gross.fre").string(), (emk() / "gross.zeb").string()});
     zahlen("1000", "5");

@@ -15,6 +15,15 @@ class EingabeTest : public RahmenTest {
 protected:
     void SetUp() override {
         RahmenTest::SetUp();
+        // A short base folder: the mask's header names its files in lines of 120 characters.
+        static int zaehler = 0;
+        const fs::path lang = basis_;
+        basis_ = fs::temp_directory_path() / ("zde_" + std::to_string(::getpid()) + "_" + std::to_string(++zaehler));
+        fs::remove_all(basis_);
+        fs::create_directories(basis_ / "ZEBO_RSC");
+        fs::create_directories(basis_ / "PROGS");
+        fs::current_path(basis_);
+        fs::remove_all(lang);
         fs::create_directories(basis_ / "ZEBO_EMK");
         starte();
     }

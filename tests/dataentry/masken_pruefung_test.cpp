@@ -116,6 +116,8 @@ TEST_F(MaskenPruefung, FehlermeldungenDerAnweisungenUndTabellen) {
     const std::vector<fall> faelle = {
         {"Datendatei          = \"/d/umfrage.fre\"", "", {"In der Eingabemaske fehlt die Anweisung\nDatendatei = ..."}},
         {"\"/d/umfrage.fre\"", "", {"Nach der Anweisung Datendatei = ...\nfehlt der Name der Datendatei"}},
+        // A name cut at the line's end (an over-long line split on loading) is no name.
+        {"/d/umfrage.fre\"", "/d/umf", {"Nach der Anweisung Datendatei = ...\nfehlt der Name der Datendatei"}},
         {"Zeboprogramm        = \"/d/umfrage.zeb\"", "", {"In der Eingabemaske fehlt die Anweisung\nZeboprogramm = ..."}},
         {"\"/d/umfrage.zeb\"", "", {"Nach der Anweisung Zeboprogramm = ...\nfehlt der Name des Zeboprogramms"}},
         {"Variablenzahl       = 6", "", {"In der Eingabemaske fehlt die Anweisung\nVARIABLENZAHL"}},
