@@ -8,6 +8,7 @@
 #include "dataentry/eingabe.h"
 #include "dataentry/fenster_maske.h"
 #include "dataentry/zustand.h"
+#include "dienste/rahmen_dienste.h"
 #include "dienste/teile.h"
 #include "resources/befehle.h"
 
@@ -35,7 +36,9 @@ bool text_befehl(int id, int befehl) {
 }
 
 void schliessen(int id) {
-    if (zustand().geladen && id == zustand().fenster) vergiss_maske();
+    if (!zustand().geladen || id != zustand().fenster) return;
+    vergiss_maske();
+    if (rahmen_fenster()) plattform::menue_aktivieren(rahmen_fenster(), IDM_DATEN_BEA, false);
 }
 
 }  // namespace

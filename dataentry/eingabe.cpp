@@ -22,12 +22,16 @@ namespace {
 
 constexpr int code_rueck = 8, code_tab = 9, code_eingabe = 13, code_esc = 27;
 
+// The checks of the modes; editing the data needs data entry, and the
+// data-entry window is never run.
 void setze_haken(bool eingabe) {
     const plattform::hwnd r = rahmen_fenster();
     if (!r) return;
     plattform::menue_haken(r, IDM_UEBERSCHREIBEMODUS, eingabe);
     plattform::menue_haken(r, IDM_EINFUEGEMODUS, !eingabe);
     maskenmodus_haken(eingabe);
+    plattform::menue_aktivieren(r, IDM_DATEN_BEA, eingabe);
+    lauf_befehl_aktivieren(false);
 }
 
 bool ist_numerisch(const std::string& w) {

@@ -18,6 +18,8 @@ TEST_F(EingabeTest, LadenSchaltetDieEingabeEin) {
     EXPECT_TRUE(tabelle().dateneingabe_modus);
     EXPECT_FALSE(tabelle().einfuegemodus);
     EXPECT_TRUE(am_feldanfang(0));
+    EXPECT_TRUE(plattform::menue_ist_aktiv(rahmen_, IDM_DATEN_BEA));
+    EXPECT_FALSE(plattform::menue_ist_aktiv(rahmen_, IDM_RECHNE));
     // A second mask is refused.
     befehl(IDM_EMK_LADEN);
     befehl(IDM_EMK_ANLEGEN);
@@ -98,6 +100,7 @@ TEST_F(EingabeTest, F4SchaltetAusUndPrueftBeimEinschaltenNeu) {
     befehl(IDM_MASKENMODUS_EIN);  // F4: off
     EXPECT_FALSE(tabelle().dateneingabe_modus);
     EXPECT_TRUE(tabelle().einfuegemodus);
+    EXPECT_FALSE(plattform::menue_ist_aktiv(rahmen_, IDM_DATEN_BEA));
     // The program is written anew when the mode comes on again.
     fs::remove(basis_ / "ZEBO_EMK" / "noten.zeb");
     befehl(IDM_MASKENMODUS_EIN);
@@ -111,6 +114,11 @@ TEST_F(EingabeTest, F4SchaltetAusUndPrueftBeimEinschaltenNeu) {
     befehl(IDM_MASKENMODUS_EIN);
     EXPECT_FALSE(tabelle().dateneingabe_modus);
     EXPECT_EQ(box_texte(), (std::vector<std::string>{"Befehlswort EINGABEMASKE.ENDE fehlt.", "Fehler in der Eingabemaske"}));
+    // Closing the window forgets the mask.
+    close_window(id);
+    kopflos::pumpe();
+    EXPECT_FALSE(zustand().geladen);
+    EXPECT_EQ(tabelle().eingabemasken_slot, -99);
 }
 
 TEST_F(EingabeTest, BloeckeImGeschuetztenBereichWerdenAbgelehnt) {
