@@ -186,7 +186,10 @@ bool schreibe_neu(const std::string& pfad, const std::string& text) {
     const int fd = ::mkstemp(vorlage.data());
     if (fd < 0) return false;
     bool gut = schreibe_alles(fd, text);
-    if (gut && gab_es) gut = ::fchmod(fd, alt.st_mode & 07777) == 0;
+    // The temporary file is private; the file keeps the old one's bits, a new one the usual ones.
+    const mode_t maske = ::umask(0);
+    ::umask(maske);
+    if (gut) gut = ::fchmod(fd, gab_es ? (alt.st_mode & 07777) : (0666 & ~maske)) == 0;
     gut = gut && ::fsync(fd) == 0;
     gut = ::close(fd) == 0 && gut;
     gut = gut && ::rename(vorlage.c_str(), pfad.c_str()) == 0;

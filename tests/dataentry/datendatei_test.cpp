@@ -2,6 +2,7 @@
 // split, and appends and rewrites that lose nothing when a write fails.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,6 +126,12 @@ TEST_F(DatenDatei, NeuGeschriebenUndZurueckgelesenUnveraendert) {
     EXPECT_EQ(inhalt(datei), text);
     EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 1);  // no temporary file left
+    // A new file gets the usual bits, not those of the private temporary file.
+    const mode_t maske = ::umask(022);
+    ASSERT_TRUE(schreibe_neu((ordner / "neu.fre").string(), "1 \r\n"));
+    ::umask(maske);
+    EXPECT_EQ(fs::status(ordner / "neu.fre").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 // Runs `f` in a child whose files may not grow beyond `grenze` bytes; its exit code.
