@@ -236,6 +236,16 @@ bool sprung_gueltig(const sprung_regel& r, long n) {
     return true;
 }
 
+// The code must fit into every field the rule fills.
+bool kode_passt(const sprung_regel& r, const eingabe_maske& m) {
+    for (int v = r.von_var; v <= r.bis_var; ++v)
+        if (ziffern(r.kode) > m.var(v).feld_breite) {
+            piep_meldung("Fehler in der Sprungdef.\n bei V" + std::to_string(r.sprungvar));
+            return false;
+        }
+    return true;
+}
+
 enum class sprung_wahl { naechste, weiter, abbruch };
 
 sprung_wahl frage_sprung(sprung_regel& r) {
@@ -269,7 +279,7 @@ bool frage_spruenge(eingabe_maske& m) {
             case sprung_wahl::weiter: return true;
             case sprung_wahl::naechste: break;
         }
-        if (!sprung_gueltig(r, m.variablen_zahl)) continue;
+        if (!sprung_gueltig(r, m.variablen_zahl) || !kode_passt(r, m)) continue;
         if (static_cast<int>(m.regeln.size()) >= max_sprungregeln) {
             piep_meldung("Zuviele Sprunganweisungen. Maximal möglich = " + std::to_string(max_sprungregeln));
             continue;

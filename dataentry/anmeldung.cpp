@@ -41,6 +41,13 @@ void schliessen(int id) {
     if (rahmen_fenster()) plattform::menue_aktivieren(rahmen_fenster(), IDM_DATEN_BEA, false);
 }
 
+// Lines came or went in the mask's window (a paste, an insert from a file):
+// the fields are looked for again before the next key.
+void zeilen_geaendert(const zeilen_aenderung& a) {
+    if (zustand().geladen && a.id == zustand().fenster && (a.entfernt != 0 || a.eingefuegt != 0))
+        zustand().eingabe_an = false;
+}
+
 }  // namespace
 
 void dateneingabe_anmelden() {
@@ -52,6 +59,7 @@ void dateneingabe_anmelden() {
     t.masken_zeichen = eingabe_zeichen;
     t.masken_taste = eingabe_taste;
     t.schliessen = schliessen;
+    t.zeilen_geaendert = zeilen_geaendert;
     t.ist_geschuetzt = [](int fenster_id, long zeile) { return dateneingabe::ist_geschuetzt(fenster_id, zeile); };
     t.zuruecksetzen = [] {
         vergiss_maske();

@@ -3,6 +3,7 @@
 namespace zebo::dateneingabe {
 
 int ziffern(std::int64_t wert) {
+    if (wert < 0) return ziffern(-wert) + 1;  // the sign takes a place in the field too
     int n = 0;
     for (; wert > 0; wert /= 10) ++n;
     return n;

@@ -46,7 +46,8 @@ struct eingabe_maske {
     variablen_def& var(int v) { return variablen[static_cast<std::size_t>(v)]; }
 };
 
-// Digits of a positive value (0 for values ≤ 0): what a width must hold.
+// The places a value needs in a field: its digits, and its sign when it is
+// negative; 0 for 0 (every field holds one place).
 int ziffern(std::int64_t wert);
 
 // The name with its extension replaced: up to and including the last "." of

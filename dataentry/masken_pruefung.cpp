@@ -205,6 +205,8 @@ bool pruefe_spruenge(const std::vector<std::string>& zeilen, eingabe_maske& m) {
         bool gut = werte.size() >= 4;
         for (std::size_t k = 0; gut && k < 4; ++k) gut = als_zahl(werte[k], *felder[k]);
         gut = gut && r.sprungvar <= n && r.von_var >= 1 && r.von_var <= r.bis_var && r.bis_var <= n;
+        // The code must fit into every field it fills, or the field would hold another value.
+        for (int v = r.von_var; gut && v <= r.bis_var; ++v) gut = ziffern(r.kode) <= m.var(v).feld_breite;
         if (!gut) {
             fehler(mit_zahl("Fehler in der Sprungdef.\n bei V%d", v));
             return false;

@@ -86,6 +86,16 @@ TEST_F(EingabeTest, TippenAusserhalbEinesFeldesUndLoeschenImFeld) {
     EXPECT_EQ(zeile_als_text(id, 0), "#EmkPrg");
 }
 
+TEST_F(EingabeTest, NachNeuenZeilenWerdenDieFelderNeuGesucht) {
+    ASSERT_TRUE(lade());
+    const int zeile = zustand().felder[0].zeile;
+    fuege_zeilen_ein(id, 1, 2);  // two lines more above the form
+    tippe("4");  // lands in the first field where it now stands
+    EXPECT_EQ(zustand().felder[0].zeile, zeile + 2);
+    EXPECT_EQ(feld_text(0), "4");
+    EXPECT_EQ(zeile_als_text(id, zeile).find('4'), std::string::npos);
+}
+
 TEST_F(EingabeTest, AnhaengenScheitertDerDatensatzBleibt) {
     ASSERT_TRUE(lade());
     fs::remove(basis_ / "ZEBO_EMK" / "noten.fre");

@@ -139,6 +139,10 @@ TEST_F(MaskenPruefung, FehlermeldungenDerAnweisungenUndTabellen) {
         // A rule reaching beyond the variables, or backwards, is refused when loaded.
         {"        2         2         3         4 ", "        2         2         3        40 ", {"Fehler in der Sprungdef.\n bei V2"}},
         {"        2         2         3         4 ", "        2         2         5         4 ", {"Fehler in der Sprungdef.\n bei V2"}},
+        // A code wider than a field it fills would be cut to another value; so would a negative one.
+        {"        3         4         0 ", "        3         4        10 ", {"Fehler in der Sprungdef.\n bei V2"}},
+        {"     4         1         6         9", "     4        -1         6         9",
+         {"Breite der UG = 2 groesser als def. Breite=1\nSetze Breite von V4 mind. gleich =2"}},
         {"Eingabemaske.Ende", "", {"Befehlswort EINGABEMASKE.ENDE fehlt.", "Fehler in der Eingabemaske"}},
     };
     const std::vector<std::string> original = zeilen;
