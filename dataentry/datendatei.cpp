@@ -98,16 +98,20 @@ bool lies_datensaetze(const std::string& inhalt, int n, int max_saetze, std::vec
         std::string wert;
         if (c == '\'') {
             // A line break inside the quotes stands for one blank.
-            wert += c;
-            ++i;
-            while (i < ende && inhalt[i] != '\'') {
-                if (inhalt[i] == '\r' && i + 1 < ende && inhalt[i + 1] == '\n') ++i;
-                wert += zeilen_ende(i) ? ' ' : inhalt[i];
-                ++i;
+            std::size_t e = inhalt.find('\'', i + 1);
+            e = e == std::string::npos ? ende : e + 1;
+            wert.assign(inhalt, i, e - i);
+            i = e;
+            std::size_t k = 0;
+            for (std::size_t p = 0; p < wert.size(); ++p) {
+                if (wert[p] == '\r' && p + 1 < wert.size() && wert[p + 1] == '\n') ++p;
+                wert[k++] = wert[p] == '\r' || wert[p] == '\n' ? ' ' : wert[p];
             }
-            if (i < ende) wert += inhalt[i++];
+            wert.resize(k);
         } else {
-            while (i < ende && inhalt[i] != ' ' && inhalt[i] != '\t' && !zeilen_ende(i)) wert += inhalt[i++];
+            const std::size_t anfang = i;
+            while (i < ende && inhalt[i] != ' ' && inhalt[i] != '\t' && !zeilen_ende(i)) ++i;
+            wert.assign(inhalt, anfang, i - anfang);
         }
         satz.push_back(std::move(wert));
         if (static_cast<int>(satz.size()) < n) continue;
@@ -121,7 +125,8 @@ bool lies_datensaetze(const std::string& inhalt, int n, int max_saetze, std::vec
             return false;
         }
         saetze.push_back(std::move(satz));
-        satz.clear();
+        satz = datensatz();
+        satz.reserve(static_cast<std::size_t>(n));
         if (zu_lang) {
             piep_meldung("Datensatz " + std::to_string(saetze.size()) + " zu lang!\nDatensatz wird abgeschitten.");
             zu_lang = false;
