@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dataentry/programm_text.h"
+#include "dienste/einstellungen.h"
 #include "dienste/teile.h"
 #include "textwin/text_fenster.h"
 #include "tests/dataentry/eingabe_umgebung.h"
@@ -94,6 +95,16 @@ TEST_F(EingabeTest, NachNeuenZeilenWerdenDieFelderNeuGesucht) {
     EXPECT_EQ(zustand().felder[0].zeile, zeile + 2);
     EXPECT_EQ(feld_text(0), "4");
     EXPECT_EQ(zeile_als_text(id, zeile).find('4'), std::string::npos);
+}
+
+TEST_F(EingabeTest, ImAnsiModusStehenUmlauteImOemCodeInDerDatei) {
+    einstellungen().ansi_modus = true;
+    ASSERT_TRUE(lade());
+    zeile_eingeben({"1", "1", "1", "1", "1", "1", "20"});
+    kopflos::tippe_zeichen(hwnd_von(id), 0xE4);  // "ä"
+    tippe("rger\r");
+    einstellungen().ansi_modus = false;
+    EXPECT_EQ(daten(), "1 1 1 1 1 1 20 '\x84rger' \r\n");
 }
 
 TEST_F(EingabeTest, AnhaengenScheitertDerDatensatzBleibt) {
