@@ -77,6 +77,8 @@ int kopiere_block(int ziel_id, bool verschieben) {
     if (!markierung_pruefen(gueltig(b), name_block)) return 0;
     if (!anderes_fenster_fragen(b.fenster, ziel_id, name_block, verschieben)) return 0;
     const std::int32_t ziel = cursor_zeile(ziel_id) + 1;
+    if (!ausserhalb_geschuetzt(ziel_id, ziel, ziel)) return 0;
+    if (verschieben && !ausserhalb_geschuetzt(b.fenster, b.anfang, b.ende)) return 0;
     if (b.fenster == ziel_id && ziel > b.anfang && ziel <= b.ende) {
         warnung(in_sich_selbst);
         return 0;
@@ -111,6 +113,7 @@ int kopiere_block(int ziel_id, bool verschieben) {
 void loesche_block(int id) {
     const block_marke b = markierungen().block;
     if (!markierung_pruefen(gueltig(b), name_block)) return;
+    if (!ausserhalb_geschuetzt(b.fenster, b.anfang, b.ende)) return;
     if (b.fenster != id) {
         if (!anderes_fenster_fragen(b.fenster, id, name_block)) return;
     } else if (enthaelt_grafik(id, b.anfang, b.ende)) {

@@ -1,6 +1,7 @@
 #include "editing/pruefungen.h"
 
 #include "dienste/meldungen.h"
+#include "dienste/teile.h"
 #include "textwin/fenster_tabelle.h"
 
 namespace zebo::editieren {
@@ -30,6 +31,15 @@ bool anderes_fenster_warnen(int fenster, int aktiv, const std::string& name) {
     if (fenster == aktiv) return true;
     warnung(in_anderem_fenster(fenster, name));
     return false;
+}
+
+bool ausserhalb_geschuetzt(int fenster, long von, long bis) {
+    for (long i = von; i <= bis; ++i)
+        if (teile::ist_geschuetzt(fenster, i)) {
+            warnung("In diesem Bereich ist diese Funktion nicht möglich.");
+            return false;
+        }
+    return true;
 }
 
 bool markieren_gesperrt() {

@@ -22,6 +22,11 @@ bool anderes_fenster_fragen(int fenster, int aktiv, const std::string& name, boo
 // The same as a plain warning for the show commands: false after it.
 bool anderes_fenster_warnen(int fenster, int aktiv, const std::string& name);
 
+// Lines von..bis of window `fenster` lie outside every protected range (the
+// data-entry window's); otherwise "In diesem Bereich ist diese Funktion nicht
+// möglich." and false.
+bool ausserhalb_geschuetzt(int fenster, long von, long bis);
+
 // Marking is off under the write lock of mask mode and in data entry.
 bool markieren_gesperrt();
 

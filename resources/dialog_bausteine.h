@@ -52,5 +52,6 @@ std::vector<dialog_vorlage> dialoge_datei();          // file commands (700 ...)
 std::vector<dialog_vorlage> dialoge_lauf();           // runs and results (610, 585 ...)
 std::vector<dialog_vorlage> dialoge_export();         // printing and exports (924)
 std::vector<dialog_vorlage> dialoge_formatieren();    // formatting (555, 570, 914, 452, 447)
+std::vector<dialog_vorlage> dialoge_dateneingabe();   // data-entry masks (2610 ...)
 
 }  // namespace zebo::res

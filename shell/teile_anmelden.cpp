@@ -4,6 +4,7 @@
 #include "shell/teile_anmelden.h"
 
 #include "converter/zebo_seite/konverter_bruecke.h"
+#include "dataentry/anmeldung.h"
 #include "editing/anmeldung.h"
 #include "graphics/anmeldung.h"
 #include "masks/anmeldung.h"
@@ -20,6 +21,8 @@ void melde_teile_an() {
     editieren_anmelden();
     formatieren_anmelden();
     konverter_anmelden();
+    // Before the masks: F4 in a data-entry window is the data entry's.
+    dateneingabe_anmelden();
     masken_anmelden();
     grafik_anmelden();
 }

@@ -82,7 +82,7 @@ TEST_F(RahmenTest, CommandsOfPartsReachTheirOwner) {
 TEST_F(RahmenTest, CommandsWithoutOwnerDoNothing) {
     starte();
     kopflos::boxen_leeren();
-    for (int b : {IDM_KNOPF_VERFAHREN, IDM_KNOPF_GRAFIK, IDM_DATEN_BEA}) befehl(b);
+    for (int b : {IDM_KNOPF_VERFAHREN, IDM_KNOPF_GRAFIK}) befehl(b);
     EXPECT_TRUE(kopflos::boxen().empty());
     EXPECT_EQ(tabelle().offene_fenster, 0);
 }

@@ -161,6 +161,71 @@ TEST_F(Skript, BlockInEinAnderesFensterUndRechteckVerschieben) {
     EXPECT_EQ(lies("PROGS/a.txt"), "e  s\r\nz  i\r\ndrei in\r\n     we\r\n");
 }
 
+TEST_F(Skript, DateneingabeMitAbgelehntemWertUndSprungregel) {
+    const std::string vorher = lies("ZEBO_EMK/FRAGEBOG.FRE");
+    const programm_lauf l = fuehre_aus(
+        "datei ZEBO_EMK/FRAGEBOG.EMK\n"
+        "befehl 1108\n"
+        "antworte ok            # V2 = 7 liegt nicht in 1..2\n"
+        "antworte ja            # Datensatz speichern?\n"
+        "antworte ja\n"
+        "tippe \"15\\n7\\n\"\n"
+        "taste Rueck\n"
+        "tippe \"1\\n1\\n2\\n3\\n1\\nSport ist's\\n\"\n"
+        "tippe \"18\\n2\\n2\\nAusbildung\\n\"  # V3 = 2: die Noten werden 0\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    EXPECT_EQ(l.aus,
+              "BOX ok \"ZEBO\" \"Fuer V2 wurde ein nicht erlaubter\\nWert eingegeben.\\nUG2=1, OG2=2, KW=9\"\n"
+              "BOX ja-nein \"ZEBO\" \"Datensatz speichern?\"\n"
+              "BOX ja-nein \"ZEBO\" \"Datensatz speichern?\"\n");
+    EXPECT_EQ(lies("ZEBO_EMK/FRAGEBOG.FRE"), vorher + "15 1 1 2 3 1 'Sport ist^s' \r\n18 2 2 0 0 0 'Ausbildung' \r\n");
+}
+
+TEST_F(Skript, DatenBearbeitenSatzZweiAendernUndSpeichern) {
+    const std::string vorher = lies("ZEBO_EMK/FRAGEBOG.FRE");
+    const programm_lauf l = fuehre_aus(
+        "datei ZEBO_EMK/FRAGEBOG.EMK\n"
+        "befehl 1108\n"
+        "antworte ok            # Die Datei enthaelt 6 Datensaetze.\n"
+        "antworte ok            # Datensatznummer 0 nicht erlaubt.\n"
+        "antworte ja            # Datensatz speichern?\n"
+        "antworte ja            # Aenderungen auf der Platte abspeichern?\n"
+        "dialog 2670 2671=0 2672\n"
+        "dialog 2670 2671=2 2672\n"
+        "dialog 2670 2674\n"
+        "befehl 1109            # Satz 0 wird Satz 1\n"
+        "befehl 1109            # der Dialog noch einmal: Satz 2\n"
+        "tippe \"18\\n\\n\\n\\n\\n\\n\\n\"\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    // Number 0 showed record 1; the menu item brought the dialog back for record 2, which was changed.
+    std::string erwartet = vorher;
+    erwartet.replace(erwartet.find("17 1 1 3 2 2"), 2, "18");
+    EXPECT_EQ(lies("ZEBO_EMK/FRAGEBOG.FRE"), erwartet);
+    EXPECT_EQ(lies("ZEBO_EMK/FRAGEBOG.bak"), vorher);
+}
+
+TEST_F(Skript, EingabemaskeAnlegenUndDatensatzEingeben) {
+    const programm_lauf l = fuehre_aus(
+        "antworte ok\ndatei ZEBO_EMK/neu.emk\n"
+        "antworte ok\ndatei ZEBO_EMK/neu.fre\n"
+        "antworte ok\ndatei ZEBO_EMK/neu.zeb\n"
+        "dialog 2610 2611=4 2612=100 2613\n"
+        "dialog 2620 2621=1 2622=3 2623=1 2624=5 2625=9 2626=1 2630\n"
+        "dialog 2620 2621=4 2622=4 2623=0 2624=0 2625=0 2626=20 2627=an 2630\n"
+        "dialog 2640 2641=1 2642=2 2643=2 2644=3 2645=0 2646\n"
+        "dialog 2640 2647\n"
+        "dialog 2660 2661=5 2662\n"
+        "antworte ok            # Die Eingabemaske ist erzeugt ...\n"
+        "befehl 1107\n"
+        "antworte ja\n"
+        "tippe \"2\\nneu\\n\"\n"
+        "zeige\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    EXPECT_EQ(lies("ZEBO_EMK/neu.fre"), "2 0 0 'neu' \r\n");
+    EXPECT_TRUE(enthaelt(lies("ZEBO_EMK/neu.emk"), "  V1 [ ]        V2 [ ]        V3 [ ]      \r\n  \xAD   V4 [                    ] ")) << l.aus;
+    EXPECT_TRUE(enthaelt(lies("ZEBO_EMK/neu.zeb"), "\r\n V2:3(0=KW)   # KW aus Sprunganweisung #\r\n"));
+}
+
 TEST_F(Skript, UnbenutzteAntwortenWerdenGemeldet) {
     const programm_lauf l = fuehre_aus("antworte ja\ndatei abbrechen\ndialog 390 OK\nerwarte \"x\"\n");
     EXPECT_EQ(l.status, 0) << l.fehler;
