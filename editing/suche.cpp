@@ -194,12 +194,21 @@ bool setze_bereich(int id) {
 }
 
 bool suche_befehl(int id, int befehl) {
+    bool erledigt = true;
     switch (befehl) {
-        case IDM_SUCHEN: return suchen(id);
-        case IDM_WIEDERHOLE: return wiederhole(id);
-        case IDM_ERSETZEN: return ersetzen(id);
-        default: return false;
+        case IDM_SUCHEN: suchen(id); break;
+        case IDM_WIEDERHOLE: wiederhole(id); break;
+        case IDM_ERSETZEN: ersetzen(id); break;
+        default: erledigt = false; break;
     }
+    if (erledigt) fokus_zum_aktiven_fenster();
+    return erledigt;
+}
+
+void fokus_zum_aktiven_fenster() {
+    // The dialogs and boxes of a search took the keyboard; typing goes on in the text.
+    const int id = tabelle().aktives_fenster;
+    if (ist_offen(id)) plattform::setze_fokus(tabelle().slots[id].fenster_hwnd);
 }
 
 }  // namespace zebo::editieren

@@ -49,6 +49,9 @@ bool setze_bereich(int id);
 // is set (setze_bereich); false when there is no range.
 bool beginne_im_fenster(int id);
 
+// The keyboard goes back to the active text window after a search's dialogs.
+void fokus_zum_aktiven_fenster();
+
 // 160, 161 and 162 for the active window id; true when handled.
 bool suche_befehl(int id, int befehl);
 

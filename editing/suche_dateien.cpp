@@ -252,6 +252,7 @@ bool dateien_befehl(int id, int befehl) {
         z.ersetzen = true;
         z.wo = such_ort::verzeichnis;
         lauf_im_verzeichnis();
+        fokus_zum_aktiven_fenster();
         return true;
     }
     if (befehl < IDM_SUCHEN_DATEI || befehl > IDM_ERSETZEN_VERZEICHNIS) return false;
@@ -262,6 +263,7 @@ bool dateien_befehl(int id, int befehl) {
         lauf_im_verzeichnis();
     else
         lauf_in_datei();
+    fokus_zum_aktiven_fenster();
     return true;
 }
 
