@@ -158,6 +158,36 @@ such_fund finde_in_zeile(const such_muster& m, std::string_view z, std::int32_t 
     return {};
 }
 
+std::vector<std::string> pflicht_texte(const such_muster& m) {
+    std::vector<std::string> pflicht;
+    for (const alternative& a : m.alternativen) {
+        std::string laengster, lauf;
+        for (const std::string& stueck : a.stuecke) {
+            lauf.clear();
+            for (char c : stueck + m.joker_einzel) {
+                if (c != m.joker_einzel) {
+                    lauf.push_back(c);
+                    continue;
+                }
+                if (lauf.size() > laengster.size()) laengster = lauf;
+                lauf.clear();
+            }
+        }
+        if (laengster.empty()) return {};
+        pflicht.push_back(std::move(laengster));
+    }
+    return pflicht;
+}
+
+bool enthaelt_einen(const such_muster& m, const std::vector<std::string>& pflicht, std::string_view text) {
+    std::string gefaltet;
+    if (m.klein_gross) gefaltet = klein(text);
+    const std::string_view t = m.klein_gross ? std::string_view(gefaltet) : text;
+    for (const std::string& p : pflicht)
+        if (::memmem(t.data(), t.size(), p.data(), p.size()) != nullptr) return true;
+    return false;
+}
+
 such_muster fehler_sprung_muster() {
     such_muster m;
     m.wort = "* Fehler|* FEHLER|* WARNUNG";

@@ -49,6 +49,15 @@ struct such_fund {
 // the rest of its alternative match; no match extends past the line's end.
 such_fund finde_in_zeile(const such_muster& m, std::string_view zeile, std::int32_t ab);
 
+// For each alternative the longest run of its characters without a joker:
+// every match of the alternative holds it. Empty when some alternative has
+// none (a word of single jokers matches nearly anything).
+std::vector<std::string> pflicht_texte(const such_muster& m);
+
+// True when `text` holds one of the runs (A-Z folded when the muster folds):
+// a text without any of them holds no match.
+bool enthaelt_einen(const such_muster& m, const std::vector<std::string>& pflicht, std::string_view text);
+
 // Word separators of the whole-word test: blank, punctuation, brackets and
 // the underscore (32-47, 58-63, 91-96, 123-126). Letters, digits, control
 // bytes and bytes from 128 on (umlauts) belong to words.

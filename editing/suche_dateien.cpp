@@ -7,6 +7,7 @@
 #include "editing/such_dialog.h"
 #include "editing/such_zustand.h"
 #include "editing/suche.h"
+#include "editing/suche_vorpruefung.h"
 #include "plattform/os.h"
 #include "resources/befehle.h"
 #include "resources/resourcen.h"
@@ -236,7 +237,9 @@ std::vector<std::string> dateien_des_ordners(const std::string& ordner, const st
 
 bool lauf_ueber_dateien(const std::vector<std::string>& dateien, bool fertig_melden) {
     lauf_klammer klammer;
+    vorpruefung vorab(such_zustand().muster);
     for (const std::string& pfad : dateien) {
+        if (vorab.ohne_fund(pfad)) continue;  // it would be loaded, searched and closed without a question
         const nach_datei n = bearbeite(pfad, true);
         if (n == nach_datei::ende || n == nach_datei::bleiben) return false;
     }

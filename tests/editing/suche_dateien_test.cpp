@@ -11,6 +11,7 @@
 #include "dienste/basis.h"
 #include "dienste/teile.h"
 #include "editing/pfad_anpassung.h"
+#include "editing/suche_vorpruefung.h"
 #include "tests/editing/such_umgebung.h"
 
 namespace zebo::test {
@@ -226,6 +227,52 @@ TEST_F(PfadAnpassung, NurOhneFenster) {
     teile::rahmen_befehl(IDM_PFADE_ANPASSEN);
     EXPECT_EQ(letzte_box(), "Löschen Sie zuerst alle Fenster");
     EXPECT_EQ(box_zahl(), 1u);
+}
+
+}  // namespace
+}  // namespace zebo::test
+
+namespace zebo::test {
+namespace {
+
+// The look at a file's bytes skips a file only when its loaded text could not
+// hold a match: the save marks of the header and the "@@@@@" lines of split
+// lines are text the bytes do not show.
+TEST(Vorpruefung, UeberspringtNurWasGeladenKeinenFundHaette) {
+    struct fall {
+        const char* wort;
+        std::string bytes;
+        bool klein_gross;
+        bool ohne_fund;
+    };
+    const std::vector<fall> faelle{
+        {"QUARTIL", "LIES DATEN\r\n", false, true},
+        {"QUARTIL", "x quartil\r\n", false, true},
+        {"QUARTIL", "x quartil\r\n", true, false},
+        {"Q?ART*IL", "QUA\r\n", false, true},           // no "ART" anywhere
+        {"Q?ART*IL", "xxART\r\n", false, false},
+        {"a|QUARTIL", "bbb\r\n", false, true},
+        {"a|QUARTIL", "bab\r\n", false, false},
+        {"??", "x\r\n", false, false},                   // no run without jokers: load and see
+        {"g   A", "#ZebPrg  *ABC\r\nx\r\n", false, false},  // the mark becomes a blank on loading
+        {"@@@", "kurz\r\n", false, false},               // a marker line could hold it
+        {"DATEN", "#ZebPrg  +ABC\r\n", false, false},    // saved in ANSI: converted on loading
+    };
+    TempOrdner temp;
+    for (const fall& f : faelle) {
+        SCOPED_TRACE(f.wort + (" in " + f.bytes));
+        std::ofstream(temp.datei("p.zeb"), std::ios::binary) << f.bytes;
+        such_muster m;
+        m.wort = f.wort;
+        m.klein_gross = f.klein_gross;
+        ASSERT_EQ(bereite_vor(m), suchwort_fehler::keiner);
+        editieren::vorpruefung v(m);
+        EXPECT_EQ(v.ohne_fund(temp.datei("p.zeb")), f.ohne_fund);
+    }
+    such_muster m;
+    m.wort = "x";
+    bereite_vor(m);
+    EXPECT_FALSE(editieren::vorpruefung(m).ohne_fund(temp.datei("fehlt.zeb")));  // the load reports it
 }
 
 }  // namespace
