@@ -136,6 +136,11 @@ void nimm_fund(int id, const fund_ort& f, bool zeigen) {
         tabelle().akt.crs_zeile = static_cast<std::int32_t>(f.zeile);
         return;
     }
+    // The last match is drawn plainly again (its line may be out of the way of the new one).
+    const int altes_fenster = z.hell_fenster;
+    const std::int64_t alte_zeile = z.hell_zeile;
+    z.hell_fenster = -1;
+    if (ist_offen(altes_fenster) && alte_zeile != f.zeile) zeilen_maler(altes_fenster, alte_zeile, alte_zeile);
     z.hell_fenster = id;
     z.hell_zeile = f.zeile;
     z.hell_spalte = f.spalte;

@@ -88,7 +88,7 @@ TEST_F(Suche, FundWirdGezeigtUndWiederholeFindetUeberlappende) {
 }
 
 TEST_F(Suche, HervorhebungNurSolangeDieSchreibmarkeDahinterSteht) {
-    oeffne({"eins zwei drei"});
+    oeffne({"eins zwei drei", ""});
     such_dialog("zwei");
     befehl(IDM_SUCHEN);
     kopflos::zeichnungen_leeren(h);
@@ -99,6 +99,14 @@ TEST_F(Suche, HervorhebungNurSolangeDieSchreibmarkeDahinterSteht) {
         return false;
     };
     EXPECT_TRUE(hat_hervorhebung());
+    // The next match elsewhere: the old line is painted again, plainly.
+    schreibe_an(id, 1, 0, "zwei");
+    kopflos::zeichnungen_leeren(h);
+    befehl(IDM_WIEDERHOLE);
+    EXPECT_EQ(akt().crs_zeile, 1);
+    bool alte_zeile_neu = false;
+    for (const std::string& z : kopflos::zeichnungen(h)) alte_zeile_neu |= z.find("eins zwei drei") != std::string::npos;
+    EXPECT_TRUE(alte_zeile_neu);
     taste(TASTE_RECHTS);
     kopflos::zeichnungen_leeren(h);
     zeilen_maler(id, 0, 0);
