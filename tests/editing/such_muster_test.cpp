@@ -137,3 +137,41 @@ TEST(SuchMuster, FehlerSprungSuchtDenSternWoertlich) {
 
 }  // namespace
 }  // namespace zebo
+
+#include <random>
+
+#include "tests/editing/such_referenz.h"
+
+namespace zebo {
+namespace {
+
+// Random words of letters and jokers against random lines: the matcher and
+// the step-by-step reading of the matching find the same column and length.
+TEST(SuchMuster, GleichWieDieSchrittweiseLesart) {
+    std::mt19937 zufall(4711);
+    const std::string wort_zeichen = "abA?*|", zeilen_zeichen = "abAB _";
+    auto ziehe = [&](const std::string& aus, std::size_t n) {
+        std::string s;
+        for (std::size_t k = 0; k < n; ++k) s.push_back(aus[zufall() % aus.size()]);
+        return s;
+    };
+    int verglichen = 0;
+    for (int runde = 0; runde < 40000; ++runde) {
+        such_muster m;
+        m.wort = ziehe(wort_zeichen, 1 + zufall() % 7);
+        m.klein_gross = zufall() % 2;
+        m.zeichenfolge = zufall() % 2;
+        if (bereite_vor(m) != suchwort_fehler::keiner) continue;
+        const std::string zeile = ziehe(zeilen_zeichen, zufall() % 14);
+        const std::int32_t ab = static_cast<std::int32_t>(zufall() % 4);
+        const such_fund a = finde_in_zeile(m, zeile, ab);
+        const such_fund b = test::referenz_finde(m, zeile, static_cast<std::size_t>(ab));
+        ASSERT_EQ(a.spalte, b.spalte) << m.wort << " in \"" << zeile << "\" ab " << ab;
+        if (a.spalte >= 0) ASSERT_EQ(a.laenge, b.laenge) << m.wort << " in \"" << zeile << "\"";
+        ++verglichen;
+    }
+    EXPECT_GT(verglichen, 10000);
+}
+
+}  // namespace
+}  // namespace zebo
