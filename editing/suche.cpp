@@ -38,8 +38,7 @@ std::string ende_text() {
 
 // Searches on from (zeile, ab); at the end of the range the end box offers a
 // new pass from line 1. True when a match was found and shown.
-bool suche_mit_ende(int id, std::int64_t zeile, std::int32_t ab, bool erste_suche, bool gewechselt,
-                    const ansicht_merk& vorher) {
+bool suche_mit_ende(int id, std::int64_t zeile, std::int32_t ab, bool erste_suche, const ansicht_merk& vorher) {
     SuchZustand& z = such_zustand();
     for (;;) {
         const fund_ort f = finde_naechsten(id, zeile, ab, z.letzte_suchzeile);
@@ -49,7 +48,6 @@ bool suche_mit_ende(int id, std::int64_t zeile, std::int32_t ab, bool erste_such
             return true;
         }
         plattform::piep();
-        if (gewechselt && z.bereich != IDC_SUCHE_AB_CURSOR) warnung("Fenster gewechselt");
         if (auswahl_box(ende_text(), "fertig", "ab 1. Zeile suchen", "") != 2) break;
         z.bereich = IDC_SUCHE_AB_TEXTANFANG;
         z.start_zeile = 0;
@@ -57,7 +55,6 @@ bool suche_mit_ende(int id, std::int64_t zeile, std::int32_t ab, bool erste_such
         z.letzte_suchzeile = letzte_zeile_von(id);
         zeile = 0;
         ab = 0;
-        gewechselt = false;
     }
     z.fund_zahl = 0;
     stelle_her(id, vorher);
@@ -70,7 +67,7 @@ bool suchen(int id) {
     nimm_zeilenstueck(id);
     if (!such_dialog(id, IDM_SUCHEN) || !beginne_im_fenster(id)) return true;
     const auto& a = tabelle().akt;
-    suche_mit_ende(id, a.crs_zeile, a.crs_spalte + 1, true, false, vorher);
+    suche_mit_ende(id, a.crs_zeile, a.crs_spalte + 1, true, vorher);
     return true;
 }
 
@@ -79,7 +76,6 @@ bool wiederhole(int id) {
     if (!z.gueltig) return suchen(id);
     if (z.angehalten) return ersetze_weiter(id);
     const ansicht_merk vorher = merke_ansicht();
-    bool gewechselt = false;
     if (id != z.such_fenster) {
         // The search goes on in this window, its counts start afresh.
         if (z.bereich == IDC_SUCHE_IN_BLOCK) {
@@ -96,9 +92,9 @@ bool wiederhole(int id) {
         z.mehrere_fenster = true;
         z.fund_zahl = 0;
         z.start_zeile = tabelle().akt.crs_zeile;
-        gewechselt = true;
+        if (z.bereich != IDC_SUCHE_AB_CURSOR) warnung("Fenster gewechselt");
     }
-    suche_mit_ende(id, tabelle().akt.crs_zeile, weiter_ab(id), false, gewechselt, vorher);
+    suche_mit_ende(id, tabelle().akt.crs_zeile, weiter_ab(id), false, vorher);
     return true;
 }
 

@@ -222,6 +222,29 @@ TEST_F(PfadAnpassung, SetztDenBasisordnerInJedeGruppe) {
                             "notwendig\n\nDie Pfade sind korrekt");
 }
 
+// A base folder of more than the dialog's 79 characters is put in whole, and a
+// base folder whose characters the code page cannot hold changes no file.
+TEST_F(PfadAnpassung, LangerBasisordnerUndNichtDarstellbareZeichen) {
+    const std::string lang = temp.datei(std::string(60, 'v'));  // over 79 characters, the line still fits into L
+    fs::create_directories(lang + "/ZEBO_RSC");
+    fs::copy_file(temp.datei("ZEBO_RSC/Suche.rsc"), lang + "/ZEBO_RSC/Suche.rsc");
+    schreibe(lang + "/ZEBO_BSP/AA.zeb", "/opt/zebo/basis\r\n");
+    schreibe(lang + "/ZEBO_BSP/b.zeb", "LIES /opt/zebo/basis/TESTDAT/b.dat\r\n");
+    ASSERT_GT(lang.size(), 79u);
+    setze_basis_ordner(lang);
+    teile::rahmen_befehl(IDM_PFADE_ANPASSEN);
+    EXPECT_EQ(lies_datei(lang + "/ZEBO_BSP/b.zeb"), "LIES " + lang + "/TESTDAT/b.dat\r\n");
+
+    const std::string fremd = temp.datei("\xE4\xB8\xAD");  // a CJK character
+    schreibe(fremd + "/ZEBO_BSP/AA.zeb", "/opt/zebo/basis\r\n");
+    setze_basis_ordner(fremd);
+    kopflos::boxen_leeren();
+    teile::rahmen_befehl(IDM_PFADE_ANPASSEN);
+    EXPECT_EQ(box_zahl(), 1u);
+    EXPECT_NE(letzte_box().find("Keine Datei wurde verändert"), std::string::npos);
+    EXPECT_EQ(lies_datei(fremd + "/ZEBO_BSP/AA.zeb"), "/opt/zebo/basis\r\n");
+}
+
 TEST_F(PfadAnpassung, NurOhneFenster) {
     oeffne({"x"});
     teile::rahmen_befehl(IDM_PFADE_ANPASSEN);

@@ -196,6 +196,20 @@ TEST_F(Suche, WiederholeInAnderemFensterZaehltDortNeu) {
                            "1. Zeile suchen");
 }
 
+TEST_F(Suche, FensterGewechseltNurFuerTextanfangUndBlock) {
+    for (int bereich : {IDC_SUCHE_AB_CURSOR, IDC_SUCHE_AB_TEXTANFANG}) {
+        SCOPED_TRACE(bereich);
+        oeffne({"wort"}, "a" + std::to_string(bereich) + ".zeb");
+        such_dialog("wort", {bereich});
+        befehl(IDM_SUCHEN);
+        oeffne({"wort"}, "b" + std::to_string(bereich) + ".zeb");
+        kopflos::boxen_leeren();
+        befehl(IDM_WIEDERHOLE);
+        EXPECT_EQ(akt().crs_spalte, 3);
+        EXPECT_EQ(letzte_box(), bereich == IDC_SUCHE_AB_CURSOR ? "" : "Fenster gewechselt");
+    }
+}
+
 TEST_F(Suche, OemModusWandeltDasWortDesDialogs) {
     oeffne({"Gr\x94\xE1" "e"});  // "Größe" in OEM bytes
     such_dialog("Größe");
