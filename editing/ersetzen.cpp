@@ -149,7 +149,11 @@ ersetz_lauf ersetze_bereich(int id, std::int64_t zeile, std::int32_t ab) {
             }
         }
     }
-    if (!fragen) warte_cursor(false);
+    if (!fragen) {
+        warte_cursor(false);
+        // Without questions the cursor goes to the last match's line once, at the end.
+        if (lauf.funde > 0) setze_cursor(id, zeile, -1, sicht::mit_abstand(6));
+    }
     return lauf;
 }
 

@@ -126,6 +126,7 @@ bool such_dialog(int id, int befehl) {
     SuchZustand& z = such_zustand();
     const suchwort_fehler f = bereite_vor(z.muster);
     if (f != suchwort_fehler::keiner) {
+        z.gueltig = false;  // "Wiederhole" asks for a word again
         warnung(suchwort_meldung(f));
         return false;
     }

@@ -128,10 +128,7 @@ void nimm_fund(int id, const fund_ort& f, bool zeigen) {
     z.fund_zeile = f.zeile;
     z.fund_spalte = f.spalte;
     z.fund_laenge = f.laenge;
-    if (!zeigen) {
-        tabelle().akt.crs_zeile = static_cast<std::int32_t>(f.zeile);
-        return;
-    }
+    if (!zeigen) return;
     // The last match is drawn plainly again (its line may be out of the way of the new one).
     const int altes_fenster = z.hell_fenster;
     const std::int64_t alte_zeile = z.hell_zeile;

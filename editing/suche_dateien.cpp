@@ -208,7 +208,6 @@ void lauf_in_datei() {
     lauf_klammer klammer;
     for (std::string pfad = waehle_datei(); !pfad.empty(); pfad = waehle_datei())
         if (bearbeite(pfad, false) != nach_datei::naechste) return;
-    schliesse_suchliste();
 }
 
 void lauf_im_verzeichnis() {
@@ -217,7 +216,7 @@ void lauf_im_verzeichnis() {
     if (erste.empty()) return;
     const std::string muster = muster_des_laufs();
     if (muster.empty()) return;
-    if (lauf_ueber_dateien(dateien_des_ordners(ordner_von(erste), muster, erste), true)) schliesse_suchliste();
+    lauf_ueber_dateien(dateien_des_ordners(ordner_von(erste), muster, erste), true);
 }
 
 }  // namespace
@@ -255,6 +254,7 @@ bool dateien_befehl(int id, int befehl) {
         z.ersetzen = true;
         z.wo = such_ort::verzeichnis;
         lauf_im_verzeichnis();
+        schliesse_suchliste();
         fokus_zum_aktiven_fenster();
         return true;
     }
@@ -266,6 +266,7 @@ bool dateien_befehl(int id, int befehl) {
         lauf_im_verzeichnis();
     else
         lauf_in_datei();
+    schliesse_suchliste();
     fokus_zum_aktiven_fenster();
     return true;
 }

@@ -110,6 +110,23 @@ TEST_F(SucheDateien, AlleDateienFragtNachErweiterungUndBleibenHaeltAn) {
     EXPECT_FALSE(ist_box("FERTIG\nAlle Dateien des Verzeichnisses wurden durchsucht"));
 }
 
+// Without a window the frame opens the search list; when the run ends while
+// the list is the active window, it goes again.
+TEST_F(SucheDateien, SuchlisteGehtAmEndeWieder) {
+    close_window(id);
+    setze_basis_ordner(temp.pfad());
+    schreibe(temp.datei("ZEBO_RSC/SUCHE.RSC"), "Suchliste\r\n");
+    const int liste = oeffne_datei_fenster(basis_pfad("ZEBO_RSC/Suche.rsc"));
+    ASSERT_GE(liste, 0);
+    zeige(liste);
+    schreibe(temp.datei("a.zeb"), "nichts\r\n");
+    such_dialog("ziel");
+    waehle(temp.datei("a.zeb"), filter_zeb);
+    befehl(IDM_SUCHEN_VERZEICHNIS);
+    EXPECT_EQ(letzte_box(), "FERTIG\nAlle Dateien des Verzeichnisses wurden durchsucht");
+    EXPECT_EQ(tabelle().offene_fenster, 0);
+}
+
 TEST_F(SucheDateien, ErweiterungAbbruchEndetDenLauf) {
     schreibe(temp.datei("a.txt"), "ziel\r\n");
     such_dialog("ziel");

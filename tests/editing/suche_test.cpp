@@ -59,6 +59,12 @@ TEST_F(Suche, AbgelehntesWortZeigtSeineMeldungUndAendertNichts) {
     }
     EXPECT_EQ(letzte_box(), "Kein Suchwort angegeben");
     EXPECT_EQ(text(), std::vector<std::string>{"a**b a*b"});
+    // After a refused word "Wiederhole" asks for a word again.
+    const auto dialoge = kopflos::gezeigte_dialoge().size();
+    kopflos::skript_dialog(IDD_SUCHEN, [](hwnd d) { kopflos::klicke(d, IDC_SUCHE_ABBRUCH); });
+    befehl(IDM_WIEDERHOLE);
+    ASSERT_EQ(kopflos::gezeigte_dialoge().size(), dialoge + 1);
+    EXPECT_EQ(kopflos::gezeigte_dialoge().back(), IDD_SUCHEN);
 }
 
 TEST_F(Suche, FundWirdGezeigtUndWiederholeFindetUeberlappende) {
