@@ -105,6 +105,18 @@ vergleiche "read a 60x60 graph x100 / awk NF (same bytes)" 3 grafik_bench BM_gra
 vergleiche "write a 60x60 graph x100 / awk printf (same fields)" 2 grafik_bench BM_grafik_schreiben \
     awk '{for (i = 1; i <= NF; i++) printf "%s ", $i; printf "\n"}' "$grafiken"
 
+if [[ -x $bin/suche_bench ]]; then
+    # The folder (1,000 files, 100 MB) is written by the benchmark once; grep finds nothing and says so with 1.
+    "$bin/suche_bench" --benchmark_filter=BM_suche_verzeichnis/ --benchmark_min_time=0.1 >/dev/null 2>&1
+    cat /tmp/zebo-suche-bench/* >/dev/null
+    vergleiche "search a folder of 1,000 files / grep -rF" 2 suche_bench BM_suche_verzeichnis/ \
+        sh -c 'grep -rF QUARTILSABSTAND /tmp/zebo-suche-bench || true'
+    vergleiche "the same, case folded / grep -rFi" 2 suche_bench BM_suche_verzeichnis_klein_gross \
+        sh -c 'grep -rFi QUARTILSABSTAND /tmp/zebo-suche-bench || true'
+    vergleiche "every file loaded, whole words / grep -rFw" 6 suche_bench BM_suche_verzeichnis_alle_geladen \
+        sh -c 'grep -rFw "AUS DATEI" /tmp/zebo-suche-bench || true'
+fi
+
 # Memory: lines x (L + 1) is what the text itself needs.
 zeilen=$(wc -l <"$text")
 netto_mb=$((zeilen * 121 / 1000000))

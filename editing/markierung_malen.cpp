@@ -44,6 +44,11 @@ void male(int id, std::int64_t zeile, plattform::Geraet& g, int y, spalten s, pl
 
 }  // namespace
 
+void male_spalten(int id, std::int64_t zeile, plattform::Geraet& g, int y, std::int32_t von, std::int32_t bis,
+                  plattform::farbe f) {
+    male(id, zeile, g, y, {von, bis}, f);
+}
+
 void male_markierungen(int id, std::int64_t zeile, plattform::Geraet& g, int y) {
     const Markierungen& m = markierungen();
     const auto& weitere = farben::aktuelles_schema().weitere;

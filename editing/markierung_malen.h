@@ -11,4 +11,8 @@ namespace zebo::editieren {
 
 void male_markierungen(int id, std::int64_t zeile, plattform::Geraet& g, int y);
 
+// Columns von..bis of a painted line in colour f (what of them is visible).
+void male_spalten(int id, std::int64_t zeile, plattform::Geraet& g, int y, std::int32_t von, std::int32_t bis,
+                  plattform::farbe f);
+
 }  // namespace zebo::editieren

@@ -38,6 +38,10 @@ inline steuerelement standardknopf(int id, std::string text, int x, int y, int b
     return element(steuer_art::standardknopf, id, std::move(text), x, y, b, 14);
 }
 
+inline steuerelement gruppen_rahmen(std::string text, int x, int y, int b, int h, int id = -1) {
+    return element(steuer_art::gruppe, id, std::move(text), x, y, b, h);
+}
+
 // A radio button; `erster` starts a new group.
 inline steuerelement radio(int id, std::string text, int x, int y, int b, bool erster = false) {
     steuerelement e = element(steuer_art::radio, id, std::move(text), x, y, b, 10);
@@ -45,6 +49,8 @@ inline steuerelement radio(int id, std::string text, int x, int y, int b, bool e
     return e;
 }
 
+// A single-line edit field.
+inline steuerelement eingabe_feld(int id, int x, int y, int b) { return element(steuer_art::eingabe, id, "", x, y, b, 12); }
 
 std::vector<dialog_vorlage> dialoge_textansicht();    // marks 349, go to line 390
 std::vector<dialog_vorlage> dialoge_einstellungen();  // settings 460
@@ -53,5 +59,6 @@ std::vector<dialog_vorlage> dialoge_lauf();           // runs and results (610, 
 std::vector<dialog_vorlage> dialoge_export();         // printing and exports (924)
 std::vector<dialog_vorlage> dialoge_formatieren();    // formatting (555, 570, 914, 452, 447)
 std::vector<dialog_vorlage> dialoge_dateneingabe();   // data-entry masks (2610 ...)
+std::vector<dialog_vorlage> dialoge_suche();          // search and replace (400, 680, 485, 499, 1250)
 
 }  // namespace zebo::res

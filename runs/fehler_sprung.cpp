@@ -2,13 +2,13 @@
 // mouse button): a search with the error-jump preset, i.e. the alternatives
 // "* Fehler", "* FEHLER" and "* WARNUNG" ("*" an ordinary character), case
 // respected, whole words, over the whole text.
-#include <array>
 #include <string_view>
 
 #include "resources/befehle.h"
 #include "runs/ergebnis.h"
 #include "runs/lauf.h"
 #include "dienste/meldungen.h"
+#include "dienste/such_muster.h"
 #include "textwin/text_fenster.h"
 #include "textwin/fenster_tabelle.h"
 
@@ -18,7 +18,6 @@ namespace {
 
 using namespace plattform;
 
-constexpr std::array<std::string_view, 3> fehler_worte{"* Fehler", "* FEHLER", "* WARNUNG"};
 constexpr int zeilen_ueber_fund = 6;  // the found line becomes the 7th visible line
 
 // The state of the jump, as "Wiederhole" continues it.
@@ -34,29 +33,16 @@ sprung_zustand& zustand() {
     return z;
 }
 
-// Word separators of the search: blank, punctuation, brackets, underscore.
-bool ist_trenner(unsigned char c) {
-    return (c >= 32 && c <= 47) || (c >= 58 && c <= 63) || (c >= 91 && c <= 96) || (c >= 123 && c <= 126);
-}
-
-bool passt_an(int id, std::int64_t i, std::int32_t k, std::string_view wort) {
-    const std::int32_t lp = letztpos_von(id, i);
-    const std::int32_t ende = k + static_cast<std::int32_t>(wort.size()) - 1;
-    if (ende > lp || !text_an(id, i, k, wort)) return false;
-    if (k > 0 && !ist_trenner(static_cast<unsigned char>(zeichen_an(id, i, k - 1)))) return false;
-    return ende == lp || ist_trenner(static_cast<unsigned char>(zeichen_an(id, i, ende + 1)));
-}
-
 // The first hit in line i from column `ab` on: its column and length, or -1.
+// The matcher is the one of search and replace, with the error jump's preset.
 std::int32_t suche_in_zeile(int id, std::int64_t i, std::int32_t ab, std::int32_t& laenge) {
+    static const such_muster muster = fehler_sprung_muster();
     const std::int32_t lp = letztpos_von(id, i);
-    for (std::int32_t k = std::max(0, ab); k <= lp; ++k)
-        for (std::string_view w : fehler_worte)
-            if (passt_an(id, i, k, w)) {
-                laenge = static_cast<std::int32_t>(w.size());
-                return k;
-            }
-    return -1;
+    const char* z = zeile_von(id, i);
+    if (lp < 0 || !z) return -1;
+    const such_fund f = finde_in_zeile(muster, std::string_view(z, static_cast<std::size_t>(lp) + 1), ab);
+    laenge = f.laenge;
+    return f.spalte;
 }
 
 void zeige_fund(int id, std::int64_t i, std::int32_t spalte, std::int32_t laenge) {

@@ -1,6 +1,6 @@
 // The settings commands: the frame's 204, 48, 49 (169, the path adjustment,
-// is not built yet and does nothing), and the window colours 202 and 203,
-// which the active text window hands over.
+// is the editing operations': it is a replace over files), and the window
+// colours 202 and 203, which the active text window hands over.
 #include "shell/einstellungen_befehle.h"
 
 #include "resources/befehle.h"
@@ -33,7 +33,7 @@ void alle_neu_zeichnen() {
 void einstellungen_anmelden() {
     teil t;
     t.name = "einstellungen";
-    t.rahmen_befehle = {IDM_ASCII_CODE, IDM_ANSI_CODE, IDM_EINSTELLUNGEN, IDM_PFADE_ANPASSEN};
+    t.rahmen_befehle = {IDM_ASCII_CODE, IDM_ANSI_CODE, IDM_EINSTELLUNGEN};
     t.rahmen_befehl = frame_befehl;
     t.text_befehl = [](int id, int befehl) { return einstellungs_text_befehl(id, befehl) != 0; };
     melde_teil_an(std::move(t));

@@ -69,6 +69,8 @@ bool datei_auswahl_fuer_fenster(int id, std::string& puffer, const std::string& 
 const std::string& standard_erweiterung();
 void setze_standard_erweiterung(const std::string& muster);
 
+// The path with its extension (in the last component) replaced by ".BAK".
+std::string backup_name(const std::string& pfad);
 // A load of window id that was cut short (memory, 200 fields, two zero bytes,
 // read error) or split over-long lines: automatic saves must skip it.
 bool laden_unvollstaendig(int id);

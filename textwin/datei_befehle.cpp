@@ -39,13 +39,6 @@ bool existiert(const std::string& pfad) {
 
 hwnd fenster_von(int id) { return tabelle().slots[id].fenster_hwnd; }
 
-// The path with its extension (in the last component) replaced by ".BAK".
-std::string backup_name(const std::string& pfad) {
-    const auto schnitt = pfad.rfind('/');
-    const auto punkt = pfad.rfind('.');
-    const bool hat_endung = punkt != std::string::npos && (schnitt == std::string::npos || punkt > schnitt);
-    return (hat_endung ? pfad.substr(0, punkt) : pfad) + ".BAK";
-}
 
 // Saves the whole text of window id to its own file; the changed state is
 // cleared only when that save succeeded. The name may have got the default extension.
@@ -182,6 +175,13 @@ void lade_in_neues_fenster(const std::string& titel) {
 }
 
 }  // namespace
+
+std::string backup_name(const std::string& pfad) {
+    const auto schnitt = pfad.rfind('/');
+    const auto punkt = pfad.rfind('.');
+    const bool hat_endung = punkt != std::string::npos && (schnitt == std::string::npos || punkt > schnitt);
+    return (hat_endung ? pfad.substr(0, punkt) : pfad) + ".BAK";
+}
 
 int datei_text_befehl(int id, int befehl) {
     if (!ist_offen(id)) return 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/gemeinsam/programm_lauf.h"
+#include "tests/skript/skript_umgebung.h"
 
 namespace zebo::test {
 namespace {
@@ -18,32 +19,7 @@ namespace fs = std::filesystem;
 
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-class Skript : public ::testing::Test {
-protected:
-    void SetUp() override {
-        basis_ = fs::temp_directory_path() /
-                 ("zebo_skript_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(basis_);
-        fs::copy(fs::path(ZEBO_QUELLEN) / "resources" / "basis", basis_, fs::copy_options::recursive);
-        fs::copy_file(ZEBO_ERSATZ_ENGINE, basis_ / "ZEBO_RSC" / "QZEBOG.EXE", fs::copy_options::overwrite_existing);
-    }
-    void TearDown() override { fs::remove_all(basis_); }
-
-    void schreibe(const std::string& relativ, const std::string& bytes) const {
-        std::ofstream(basis_ / relativ, std::ios::binary) << bytes;
-    }
-    std::string lies(const std::string& relativ) const { return lies_ganz(basis_ / relativ); }
-
-    // Writes the script and runs zebo --skript on it in the base folder.
-    programm_lauf fuehre_aus(const std::string& skript) const {
-        const fs::path datei = basis_ / "probe.zsk";
-        std::ofstream(datei, std::ios::binary) << skript;
-        return starte_programm(ZEBO_PROGRAMM, {"--skript", datei.string(), "--basis", basis_.string()});
-    }
-
-    fs::path basis_;
-};
+class Skript : public SkriptUmgebung {};
 
 TEST_F(Skript, LadenTippenSpeichernGibtDieErwartetenBytes) {
     schreibe("PROGS/notiz.txt", "erste Zeile\r\nzweite Zeile\r\n");
