@@ -36,6 +36,11 @@ void ausgabe_datei::schreibe(std::string_view text) {
     if (puffer_.size() >= block) leere();
 }
 
+void ausgabe_datei::angehaengt() {
+    if (!datei_) puffer_.clear();
+    else if (puffer_.size() >= block) leere();
+}
+
 void ausgabe_datei::leere() {
     if (!puffer_.empty() && std::fwrite(puffer_.data(), 1, puffer_.size(), datei_) != puffer_.size()) fehler_ = true;
     puffer_.clear();

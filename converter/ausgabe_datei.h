@@ -19,6 +19,10 @@ public:
     bool oeffne(const std::string& pfad);
     bool offen() const { return datei_ != nullptr; }
     void schreibe(std::string_view text);
+    // For a writer that gathers whole lines with their CR LF itself (no search
+    // for "\n"): it appends to puffer(), then calls angehaengt().
+    std::string& puffer() { return puffer_; }
+    void angehaengt();
     // Closes the file; false when it was not open or a write or the close failed.
     bool schliesse();
 

@@ -13,6 +13,7 @@
 #include "converter/ausgabe_datei.h"
 #include "converter/dateinamen.h"
 #include "converter/einstellungen.h"
+#include "converter/fortschritts_melder.h"
 #include "converter/zeilen_leser.h"
 
 namespace zebo::konverter {
@@ -84,7 +85,7 @@ bool sichere_original(const std::string& datendatei) {
     return kopiere(datendatei, kopie);
 }
 
-bool schreibe_neu(const std::string& datendatei) {
+bool schreibe_neu(const std::string& datendatei, const std::function<void(int)>& fortschritt) {
     zeilen_leser leser(datendatei);
     if (!leser.offen()) return false;
     std::string zwischen;
@@ -97,7 +98,9 @@ bool schreibe_neu(const std::string& datendatei) {
         return false;
     }
     std::string zeile;
+    fortschritts_melder melder(fortschritt, leser.groesse());
     while (leser.naechste(zeile)) {
+        melder.melde(leser.gelesen());
         if (zeile.empty()) continue;
         std::replace(zeile.begin(), zeile.end(), ',', '.');
         zeile += '\n';
@@ -112,10 +115,10 @@ bool schreibe_neu(const std::string& datendatei) {
 
 }  // namespace
 
-bool schreibe_daten_um(const std::string& datendatei) {
+bool schreibe_daten_um(const std::string& datendatei, const std::function<void(int)>& fortschritt) {
     std::error_code fehler;
     if (datendatei.empty() || !fs::is_regular_file(datendatei, fehler)) return false;
-    return sichere_original(datendatei) && schreibe_neu(datendatei);
+    return sichere_original(datendatei) && schreibe_neu(datendatei, fortschritt);
 }
 
 }  // namespace zebo::konverter

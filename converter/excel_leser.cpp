@@ -45,18 +45,20 @@ constexpr std::array<std::uint8_t, 256> zeichen_klassen() {
 constexpr std::array<std::uint8_t, 256> klassen = zeichen_klassen();
 
 feld_befund pruefe_feld(std::string_view feld) {
-    // A sign counts only in front; everywhere else it is another character.
-    const auto erste = klassen[static_cast<unsigned char>(feld[0])];
-    unsigned alle = erste == k_vorzeichen ? 0 : erste;
-    unsigned punkte = (erste & k_punkt) != 0;
+    // A sign counts only in front: signs further in make the field a text.
+    // Two operations a byte and no branch, so the compiler can vectorise it.
+    const auto* p = reinterpret_cast<const unsigned char*>(feld.data());
+    const unsigned erste = klassen[p[0]];
+    unsigned innen = 0, punkte = (erste & k_punkt) != 0;
     for (std::size_t i = 1; i < feld.size(); ++i) {
-        const unsigned k = klassen[static_cast<unsigned char>(feld[i])];
-        alle |= k == k_vorzeichen ? k_anderes : k;
-        punkte += (k & k_punkt) != 0;
+        const unsigned k = klassen[p[i]];
+        innen |= k;
+        punkte += (k >> 1) & 1;  // k_punkt
     }
+    const unsigned alle = innen | (erste == k_vorzeichen ? 0 : erste);
     feld_befund b;
     b.komma = (alle & k_komma) != 0;
-    b.zahl = (alle & k_anderes) == 0 && punkte <= 1;
+    b.zahl = (alle & (k_anderes | (innen & k_vorzeichen))) == 0 && punkte <= 1;
     return b;
 }
 
@@ -81,9 +83,8 @@ struct excel_lauf {
     ausgabe_datei& programm;
     ausgabe_datei& daten;
     zaehler z;
-    std::string puffer;
     std::string feld;
-    daten_zeile zeile;
+    daten_zeile zeile{"\r\n"};
     std::vector<std::string_view> felder;  // of the current line
 
     void namen_zeile() {
@@ -98,17 +99,18 @@ struct excel_lauf {
         programm.schreibe(ausgabe);
     }
 
+    // Straight into the data file's buffer, with its CR LF.
     void daten_zeile_schreiben() {
         int i = 0;
-        puffer.clear();
+        std::string& aus = daten.puffer();
         zeile.beginne();
         for (std::string_view f : felder) {
             const feld_art art = klassifiziere(f, feld);
             zaehle_feld(*tabelle.zeile(++i), f, art);
-            zeile.fuege_an(f, art, puffer);
+            zeile.fuege_an(f, art, aus);
         }
-        puffer += '\n';
-        daten.schreibe(puffer);
+        aus += "\r\n";
+        daten.angehaengt();
     }
 };
 
@@ -149,7 +151,9 @@ feld_art klassifiziere(std::string_view& feld, std::string& platz) {
     if (b.komma) {
         // Without a branch per byte: where the "," lies is not predictable.
         platz.resize(feld.size());
-        for (std::size_t i = 0; i < feld.size(); ++i) platz[i] = feld[i] == ',' ? '.' : feld[i];
+        char* ziel = platz.data();
+        const char* quelle = feld.data();
+        for (std::size_t i = 0; i < feld.size(); ++i) ziel[i] = quelle[i] == ',' ? '.' : quelle[i];
         feld = platz;
     }
     return b.zahl ? feld_art::zahl : feld_art::text;
@@ -222,7 +226,7 @@ std::size_t daten_eintrag_laenge(std::string_view feld, feld_art art) {
 void daten_zeile::brich_um_vor(std::size_t eintrag_laenge, std::string& ausgabe) {
     laenge_ += eintrag_laenge;
     if (laenge_ > max_datenspalte) {
-        ausgabe += '\n';
+        ausgabe += zeilenende_;
         laenge_ = 0;
     }
 }
@@ -257,7 +261,7 @@ int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {
     programm.schreibe(mitteilung_kasten(e.programmdatei));
 
     if (u.sanduhr) u.sanduhr(true);
-    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, {}, {}, {}, {}};
+    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, {}, daten_zeile{"\r\n"}, {}};
     const lese_ende ende = lies_tabelle(eingabe, lauf);
     if (u.sanduhr) u.sanduhr(false);
     const bool daten_ok = daten.schliesse();

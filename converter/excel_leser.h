@@ -33,9 +33,11 @@ std::string daten_eintrag(std::string_view feld, feld_art art);
 void haenge_daten_eintrag_an(std::string_view feld, feld_art art, std::string& ausgabe);
 
 // Appends the items of one data line, breaking the line before an item that
-// takes the running length beyond 78; the data line ends with a line feed.
+// takes the running length beyond 78; the break is a line feed, or the line
+// end given (CR LF for a writer that appends to the file's buffer itself).
 class daten_zeile {
 public:
+    explicit daten_zeile(std::string_view zeilenende = "\n") : zeilenende_(zeilenende) {}
     void beginne() { laenge_ = 0; }
     void fuege_an(std::string_view eintrag, std::string& ausgabe);
     // The item of a classified field, without building it first.
@@ -46,6 +48,7 @@ private:
     void brich_um_vor(std::size_t eintrag_laenge, std::string& ausgabe);
 
     std::size_t laenge_ = 0;
+    std::string_view zeilenende_;
 };
 
 int konvertiere_excel(konverter_einstellungen& e, umgebung& u);

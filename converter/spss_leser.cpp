@@ -3,6 +3,7 @@
 #include "converter/ausgabe_datei.h"
 #include "converter/daten_umschreiber.h"
 #include "converter/fehlende_werte.h"
+#include "converter/fortschritts_melder.h"
 #include "converter/konvertierung.h"
 #include "converter/namen.h"
 #include "converter/spss_zeilen.h"
@@ -124,9 +125,12 @@ namespace {
 // How reading the listing ended.
 enum class lese_ende { fertig, zu_viele, unlesbar };
 
-lese_ende lies_liste(zeilen_leser& liste, spss_leser& leser, ausgabe_datei& programm) {
+lese_ende lies_liste(zeilen_leser& liste, spss_leser& leser, ausgabe_datei& programm,
+                     const std::function<void(int)>& fortschritt) {
     std::string zeile, text;
+    fortschritts_melder melder(fortschritt, liste.groesse());
     while (liste.naechste(zeile)) {
+        melder.melde(liste.gelesen());
         if (liste.binaer()) return lese_ende::unlesbar;
         if (zeile.size() > max_zeilenlaenge) zeile.resize(max_zeilenlaenge);
         text.clear();
@@ -153,7 +157,7 @@ int konvertiere_spss(const konverter_einstellungen& e, umgebung& u) {
     programm.schreibe(mitteilung_kasten(e.programmdatei));
 
     spss_leser leser(e, *tabelle, u);
-    const lese_ende ende = lies_liste(liste, leser, programm);
+    const lese_ende ende = lies_liste(liste, leser, programm, u.fortschritt);
     if (ende == lese_ende::unlesbar) return abbrechen(programm, u, text_liste_fehlt);
     if (ende == lese_ende::zu_viele) return zu_viele_variablen(programm, e, u);
 
@@ -165,7 +169,7 @@ int konvertiere_spss(const konverter_einstellungen& e, umgebung& u) {
     if (!schliesse_programm(programm, u)) return ergebnis_fehler;
     if (hat_dezimalen(*tabelle, leser.zaehlerstand().n)) {
         mit_sanduhr(u, true);
-        const bool ok = schreibe_daten_um(e.datendatei);
+        const bool ok = schreibe_daten_um(e.datendatei, u.fortschritt);
         mit_sanduhr(u, false);
         if (!ok) zeige_fehler(u, text_datendatei);
     }

@@ -21,9 +21,13 @@ public:
     explicit variablen_tabelle(int variablenzahl);
 
     int variablenzahl() const { return variablenzahl_; }
-    // Row i, or nullptr when the table has no such row.
-    variable* zeile(int i);
-    const variable* zeile(int i) const;
+    // Row i, or nullptr when the table has no such row (inline: the Excel
+    // conversion asks once per field).
+    variable* zeile(int i) {
+        if (i < 0 || static_cast<std::size_t>(i) >= zeilen_.size()) return nullptr;
+        return &zeilen_[static_cast<std::size_t>(i)];
+    }
+    const variable* zeile(int i) const { return const_cast<variablen_tabelle*>(this)->zeile(i); }
     // Row i of 1..n where the caller knows it exists (n <= variablenzahl).
     const variable& operator[](int i) const { return *zeile(i); }
 

@@ -26,6 +26,8 @@ bool zeilen_leser::fuelle() {
     anfang_ = 0;
     ende_ = std::fread(puffer_.data(), 1, puffer_.size(), datei_);
     gelesen_ += static_cast<std::int64_t>(ende_);
+    // One look per block: a line is searched for a NUL only in a block that has one.
+    block_hat_null_ = std::memchr(puffer_.data(), '\0', ende_) != nullptr;
     if (ende_ < puffer_.size()) {
         dateiende_ = true;
         fehler_ = std::ferror(datei_) != 0;
@@ -42,7 +44,7 @@ bool zeilen_leser::naechste(std::string& zeile) {
         const std::size_t rest = ende_ - anfang_;
         const void* lf = std::memchr(start, '\n', rest);
         const std::size_t stueck = lf ? static_cast<const char*>(lf) - start : rest;
-        if (std::memchr(start, '\0', stueck)) binaer_ = true;
+        if (block_hat_null_ && std::memchr(start, '\0', stueck)) binaer_ = true;
         zeile.append(start, stueck);
         etwas_gelesen = true;
         anfang_ += stueck;

@@ -36,6 +36,7 @@ private:
     std::size_t anfang_ = 0, ende_ = 0;
     std::int64_t gelesen_ = 0, groesse_ = 0;
     bool binaer_ = false;
+    bool block_hat_null_ = false;  // the bytes of the last read hold a NUL somewhere
     bool fehler_ = false;
     bool dateiende_ = false;
 };

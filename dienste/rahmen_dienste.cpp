@@ -23,6 +23,13 @@ std::vector<int>& stapel() {
 
 plattform::hwnd rahmen_fenster() { return rahmen_handle(); }
 
+void rahmen_nach_vorn() {
+    const plattform::hwnd rahmen = rahmen_fenster();
+    if (!rahmen) return;
+    if (plattform::ist_minimiert(rahmen)) plattform::zeige_fenster(rahmen, plattform::ZM_WIEDERHERSTELLEN);
+    plattform::setze_fokus(rahmen);
+}
+
 void setze_rahmen_fenster(plattform::hwnd h) { rahmen_handle() = h; }
 
 bool tabellen_rahmen_an() {

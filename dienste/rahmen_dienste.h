@@ -12,6 +12,9 @@ namespace zebo {
 plattform::hwnd rahmen_fenster();
 // The frame sets its handle when it is created and 0 when it is destroyed.
 void setze_rahmen_fenster(plattform::hwnd h);
+// Restores the frame when it is minimised and gives it the focus (another
+// process asked for it: a finished run, files handed over).
+void rahmen_nach_vorn();
 
 // 1 when the platform is an old one that needs Windows metafiles instead of
 // enhanced ones; read from the platform version when the frame paints.

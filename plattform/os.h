@@ -69,6 +69,21 @@ bool ist_verzeichnis(const std::string& pfad);
 // Names in `ordner` matching `muster` ("*.zeb", "A?.MSK"), letter case ignored, sorted.
 std::vector<std::string> suche_dateien(const std::string& ordner, const std::string& muster);
 
+// ------------------------------------------------------------- the user's own
+// The folder of the running program file ("/usr/bin"); empty when unknown.
+std::string programm_ordner();
+// The user's data folder: $XDG_DATA_HOME, else ~/.local/share.
+std::string daten_ordner_des_benutzers();
+// Makes `pfad` the current folder.
+bool wechsle_verzeichnis(const std::string& pfad);
+// True when the file exists and belongs to the user running this program.
+bool gehoert_mir(const std::string& pfad);
+// Writes a new file that only this user may read (mode 0600); an existing
+// file of that name is replaced. False when anything failed (no file stays).
+bool schreibe_private_datei(const std::string& pfad, const std::string& inhalt);
+// This process's id.
+long eigene_prozess_nummer();
+
 // ------------------------------------------------------------------ processes
 // Starts `programm` with the given arguments (no shell), in `ordner` when not
 // empty. Looks for the name as given and without ".exe". Returns the process id, or 0.

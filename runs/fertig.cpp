@@ -13,13 +13,6 @@ namespace {
 bool laedt(int code) { return code == 100 || code == 110 || code == 120; }
 bool nur_melden(int code) { return code == 101 || code == 111 || code == 121; }
 
-void rahmen_nach_vorn() {
-    const plattform::hwnd rahmen = rahmen_fenster();
-    if (!rahmen) return;
-    if (plattform::ist_minimiert(rahmen)) plattform::zeige_fenster(rahmen, plattform::ZM_WIEDERHERSTELLEN);
-    plattform::setze_fokus(rahmen);
-}
-
 }  // namespace
 
 bool lauf_empfang_oeffnen() {

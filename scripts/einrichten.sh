@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 
 PAKETE=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-        xvfb xauth xclip poppler-utils)
+        xvfb xauth xclip poppler-utils
+        desktop-file-utils go-md2man xdg-utils shared-mime-info libfile-mimeinfo-perl appstream)
 
 fehlend=()
 for p in "${PAKETE[@]}"; do

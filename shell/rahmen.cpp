@@ -18,6 +18,7 @@
 #include "dienste/teile.h"
 #include "shell/rahmen.h"
 #include "shell/rahmen_zustand.h"
+#include "shell/start_dateien.h"
 #include "shell/teile_anmelden.h"
 #include "shell/werkzeugleiste.h"
 #include "textwin/fenster_tabelle.h"
@@ -47,6 +48,7 @@ void start_sequenz(hwnd h) {
     z.nachricht_zebo_fertig = registriere_nachricht("ZeboFertig");
     erzeuge_zebomem();
     erzeuge_statusleiste(h, ID_STATUSLEISTE, status_start_text);
+    melde_rahmen_an(h);
 }
 
 // ------------------------------------------------------------ size
@@ -139,6 +141,12 @@ void groesse(hwnd h, wparam art) {
         z.erste_maximierung_erledigt = true;
         if (!einstellungen().start_dialog_aus) start_dialog(h);
     }
+    if (z.erste_groesse_erledigt && !z.start_dateien_geplant) {
+        // After the size and start dialogs, as its own message: the files of
+        // the command line open in a frame that is ready.
+        z.start_dateien_geplant = true;
+        poste(h, registriere_nachricht("ZeboOeffnen"), 0, 0);
+    }
 }
 
 // ------------------------------------------------------------ other messages
@@ -153,7 +161,8 @@ void menue_auswahl(hwnd h, int befehl) {
     statusleiste_text(h, befehl == 0 ? std::string(status_start_text) : res::text(befehl));
 }
 
-void zerstoert() {
+void zerstoert(hwnd h) {
+    melde_rahmen_ab(h);
     schliesse_zebomem();
     setze_rahmen_fenster(0);
     poste_ende(0);
@@ -174,7 +183,7 @@ lresult rahmen_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp) {
         case N_BEWEGT: bewegt(h); return 0;
         case N_ZEICHNEN: zeichne_rahmen(h); return 0;
         case N_SCHLIESSEN: beenden_bestaetigen(); return 0;
-        case N_ZERSTOEREN: zerstoert(); return 0;
+        case N_ZERSTOEREN: zerstoert(h); return 0;
         case N_ZEICHNE_ELEMENT:
             if (lp) zeichne_eigenknopf(*reinterpret_cast<const zeichne_element*>(lp));
             return 1;
@@ -187,6 +196,10 @@ lresult rahmen_prozedur(hwnd h, unsigned msg, wparam wp, lparam lp) {
     }
     if (msg >= N_REGISTRIERT && msg == z.nachricht_commdlg_help) {
         hilfe_zum_dialog();
+        return 0;
+    }
+    if (ist_uebergabe_nachricht(msg)) {
+        nimm_uebergabe(static_cast<long>(wp));
         return 0;
     }
     if (teile::rahmen_nachricht(h, msg, wp, lp)) return 0;

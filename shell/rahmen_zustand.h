@@ -11,6 +11,7 @@ struct RahmenZustand {
     bool leiste_da = false;
     bool groessen_dialog_noetig = false;     // the settings line was missing
     bool fenster_versteckt = false;          // text windows hidden with the minimised frame
+    bool start_dateien_geplant = false;      // the command line's files are on their way
     unsigned nachricht_commdlg_help = 0;
     unsigned nachricht_zebo_fertig = 0;
     int farb_tiefe = 0;

@@ -33,7 +33,7 @@ using namespace plattform;
 namespace kopflos = plattform::kopflos;
 namespace fs = std::filesystem;
 
-constexpr int standard_wartezeit = 60;  // seconds of warte-auf-lauf
+constexpr int standard_wartezeit = 60;  // seconds of warte-auf-lauf and warte-auf-fenster
 constexpr const char* aufruf = "Aufruf: zebo --skript DATEI [--basis ORDNER]";
 
 // A script error: the line cannot be run as written.
@@ -188,18 +188,35 @@ void erwarte(lauf_umgebung& u, const worte& w) {
     else u.warte.erwarte({w[1], w[2]});
 }
 
-void fenster(lauf_umgebung&, const worte& w) {
-    genau(w, 1, 1);
-    const auto& t = tabelle();
-    for (const WindowSlot& s : t.slots) {
+// The text window whose title ends on `ende`; 0 when there is none.
+hwnd fenster_mit_titel(const std::string& ende) {
+    for (const WindowSlot& s : tabelle().slots) {
         if (!s.benutzt || !s.fenster_hwnd) continue;
         const std::string name = titel(s.fenster_hwnd);
-        if (name.size() >= w[1].size() && name.compare(name.size() - w[1].size(), w[1].size(), w[1]) == 0) {
-            setze_fokus(s.fenster_hwnd);
-            return;
-        }
+        if (name.size() >= ende.size() && name.compare(name.size() - ende.size(), ende.size(), ende) == 0)
+            return s.fenster_hwnd;
     }
-    throw abbruch{"kein Fenster " + w[1]};
+    return 0;
+}
+
+void fenster(lauf_umgebung&, const worte& w) {
+    genau(w, 1, 1);
+    const hwnd h = fenster_mit_titel(w[1]);
+    if (!h) throw abbruch{"kein Fenster " + w[1]};
+    setze_fokus(h);
+}
+
+// Waits for a window that another process makes open (files handed over).
+void warte_auf_fenster(lauf_umgebung&, const worte& w) {
+    genau(w, 1, 2);
+    const int sekunden = w.size() > 2 ? zahl(w[2], 1, 86400) : standard_wartezeit;
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+    while (!fenster_mit_titel(w[1])) {
+        if (!kopflos::pumpe()) return;
+        if (std::chrono::steady_clock::now() > ende)
+            throw abbruch{"kein Fenster " + w[1] + " nach " + std::to_string(sekunden) + " Sekunden"};
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 void warte_auf_lauf(lauf_umgebung&, const worte& w) {
@@ -263,6 +280,7 @@ void fuehre_zeile_aus(lauf_umgebung& u, const worte& w, int zeile) {
         {"erwarte", erwarte},
         {"fenster", fenster},
         {"warte-auf-lauf", warte_auf_lauf},
+        {"warte-auf-fenster", warte_auf_fenster},
         {"zeige", zeige},
         {"position", position},
         {"ende", ende},

@@ -69,43 +69,17 @@ std::size_t gewoehnliche_bytes(const char* p, std::size_t n) {
     return k;
 }
 
-// Counts the lines the file will give (the same splitting rules as the
-// reading), so that the line tables grow once. -1 on a read error.
-std::int64_t zaehle_zeilen(int fd, std::int32_t l, std::vector<char>& puffer, fortschritt& anzeige) {
-    std::int64_t zeilen = 0, laenge = 0, gelesen = 0;
-    bool cr_zuvor = false, offen = false;
-    auto zeile_zu = [&] {
-        // A line of n > L characters gives ceil(n / L) pieces and a marker after each full one.
-        zeilen += laenge > l ? 2 * ((laenge - 1) / l) + 1 : 1;
-        laenge = 0;
-        offen = false;
-    };
-    for (;;) {
-        const ssize_t n = lies_block(fd, puffer);
-        if (n < 0) return -1;
-        if (n == 0) break;
-        anzeige.melde(gelesen += n);
-        const char* p = puffer.data();
-        const auto ende = static_cast<std::size_t>(n);
-        for (std::size_t k = 0; k < ende;) {
-            if (cr_zuvor && p[k] == '\n') {
-                cr_zuvor = false;
-                ++k;
-                continue;
-            }
-            const std::size_t lauf = gewoehnliche_bytes<false>(p + k, ende - k);
-            laenge += static_cast<std::int64_t>(lauf);
-            offen = offen || lauf > 0;
-            cr_zuvor = false;
-            k += lauf;
-            if (k == ende) break;
-            cr_zuvor = p[k] == '\r';
-            zeile_zu();
-            ++k;
-        }
-    }
-    if (offen || zeilen == 0) zeile_zu();
-    return zeilen;
+// The lines of the whole file, estimated from its first block (line ends per
+// byte, plus a little), so that the line tables grow once for most texts in a
+// single pass over the file. A low estimate only costs a second growth; a
+// high one costs no memory that is used, as the lines of a growth come from a
+// zero-filled block whose untouched pages stay unmapped.
+std::int64_t geschaetzte_zeilen(const char* p, std::size_t n, std::int64_t groesse) {
+    if (n == 0 || groesse <= 0) return 0;
+    auto enden = static_cast<std::int64_t>(std::count(p, p + n, '\n'));
+    if (enden == 0) enden = static_cast<std::int64_t>(std::count(p, p + n, '\r'));
+    const double je_byte = static_cast<double>(enden + 1) / static_cast<double>(n);
+    return static_cast<std::int64_t>(je_byte * static_cast<double>(groesse) * 1.03) + 1;
 }
 
 // The state of the reading between blocks.
@@ -209,21 +183,18 @@ roh_ergebnis lies_roh(int id, int fd) {
     std::vector<char> puffer(block_groesse);
     leser lesen(id);
     lesen.setze_erste_zeile();
-    // Progress over both passes: counting, then reading.
     struct stat st {};
-    const std::int64_t groesse = ::fstat(fd, &st) == 0 ? st.st_size : 0;
-    fortschritt anzeige(2 * groesse, fortschritts_schritt);
-    const std::int64_t zahl = zaehle_zeilen(fd, t.zeilen_laenge, puffer, anzeige);
-    if (zahl < 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
-        lesen.melde_lesefehler();
-        return lesen.ende();
-    }
-    t.wachstums_faktor = zahl / zeilen_block + 1;
-    std::int64_t gelesen = groesse;
-    for (;;) {
+    const std::int64_t groesse = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
+    fortschritt anzeige(groesse, fortschritts_schritt);
+    std::int64_t gelesen = 0;
+    for (bool erster = true;; erster = false) {
         const ssize_t n = lies_block(fd, puffer);
         if (n < 0) lesen.melde_lesefehler();
-        if (n <= 0 || !lesen.nimm(puffer.data(), static_cast<std::size_t>(n))) break;
+        if (n <= 0) break;
+        if (erster)
+            t.wachstums_faktor =
+                geschaetzte_zeilen(puffer.data(), static_cast<std::size_t>(n), groesse) / zeilen_block + 1;
+        if (!lesen.nimm(puffer.data(), static_cast<std::size_t>(n))) break;
         anzeige.melde(gelesen += n);
     }
     t.wachstums_faktor = 1;

@@ -45,7 +45,7 @@ inline void ansi_nach_oem(std::string& text) {
 }
 
 inline std::filesystem::path daten_ordner() {
-    return std::filesystem::path(__FILE__).parent_path() / "daten";
+    return std::filesystem::path(ZEBO_QUELLEN) / "tests" / "converter" / "daten";
 }
 
 inline std::string lies(const std::filesystem::path& pfad) {

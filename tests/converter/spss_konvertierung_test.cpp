@@ -28,6 +28,7 @@
 // V1:2(-1=KW) and V4(-1=KW); decimals 0,2,0,0 give "0,2,2*0".
 #include <gtest/gtest.h>
 
+#include "converter/fortschritts_melder.h"
 #include "converter/konvertierung.h"
 #include "converter/spss_leser.h"
 #include "hilfen.h"
@@ -78,6 +79,37 @@ TEST(SpssKonvertierung, Layout11MitDatenUmschreibung) {
     EXPECT_EQ(t.boxen[0].titel, "Mitteilung");
     EXPECT_EQ(t.block, std::vector<std::string>{"spss11.zeb"});
     EXPECT_EQ(t.sanduhr, (std::vector<bool>{true, false}));
+}
+
+// A large data file: the listing and the rewrite of the data each report their
+// progress in percent and end with -1; the rewritten data are still right.
+TEST(SpssKonvertierung, GrosseDatendateiMeldetIhrenFortschritt) {
+    arbeitsordner ordner;
+    ordner.hole("spss11.txt");
+    // The fixture's last line has no line end; the rewrite gives each one.
+    const std::string stueck = lies(daten_ordner() / "spss11.dat") + "\r\n";
+    const std::string erwartet_stueck = lies(daten_ordner() / "spss11_erwartet.dat");
+    ASSERT_TRUE(endet_mit(erwartet_stueck, "\r\n"));
+    std::string daten, erwartet;
+    while (daten.size() < 12'000'000) {
+        daten += stueck;
+        erwartet += erwartet_stueck;
+    }
+    schreibe("spss11.dat", daten);
+    testumgebung t;
+    std::vector<int> gemeldet;
+    t.u.fortschritt = [&](int prozent) { gemeldet.push_back(prozent); };
+    fortschritts_melder::setze_verzoegerung(std::chrono::milliseconds(0));
+    const int ergebnis = konvertiere_spss(spss11(), t.u);
+    fortschritts_melder::setze_verzoegerung(std::chrono::milliseconds(500));
+    ASSERT_EQ(ergebnis, 0);
+    EXPECT_TRUE(lies("spss11.dat") == erwartet);  // 12 MB: no diff printed
+    ASSERT_GE(gemeldet.size(), 3u);
+    EXPECT_EQ(gemeldet.back(), -1);
+    for (std::size_t i = 0; i + 1 < gemeldet.size(); ++i) {
+        EXPECT_GE(gemeldet[i], 0);
+        EXPECT_LE(gemeldet[i], 100);
+    }
 }
 
 TEST(SpssKonvertierung, ZweiteKonvertierungBehaeltDieKopieDesOriginals) {

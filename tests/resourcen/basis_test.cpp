@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path basis() { return fs::path(__FILE__).parent_path() / ".." / ".." / "resources" / "basis"; }
+fs::path basis() { return fs::path(ZEBO_QUELLEN) / "resources" / "basis"; }
 
 std::string lies(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

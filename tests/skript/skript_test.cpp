@@ -247,5 +247,39 @@ TEST_F(Skript, LaeuftOhneBildschirmUndOhneQtPlattform) {
     EXPECT_TRUE(enthaelt(l.aus, "#ZebPrg   Vorführprogramm für die Ersatz-Engine\n"));
 }
 
+TEST_F(Skript, ZweiterAufrufUebergibtSeineDateiDerLaufendenWerkbank) {
+    // The running workbench waits for a window that only the hand-over opens.
+    const fs::path datei = basis_ / "warten.zsk";
+    std::ofstream(datei) << "warte-auf-fenster DEMO2.ZEB 60\nzeige\nantworte ja\nende\n";
+    hintergrund_lauf erste = starte_im_hintergrund(ZEBO_PROGRAMM, {"--skript", datei.string(), "--basis", basis_.string()});
+    for (int i = 0; i < 600 && !fs::exists(basis_ / ".zebo-rahmen"); ++i) ::usleep(50000);
+    ASSERT_TRUE(fs::exists(basis_ / ".zebo-rahmen"));
+
+    // The second call has no display: it must end after the hand-over, before
+    // it would need one, and with a path relative to its own folder.
+    const fs::path alt = fs::current_path();
+    fs::current_path(basis_ / "PROGS");
+    const programm_lauf zweite = starte_programm(ZEBO_PROGRAMM, {"DEMO2.ZEB"}, {"ZEBO_BASIS=" + basis_.string()});
+    fs::current_path(alt);
+    EXPECT_EQ(zweite.status, 0) << zweite.fehler;
+
+    const programm_lauf l = warte_auf(erste);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_TRUE(enthaelt(l.aus, "TEXT \"" + (basis_ / "PROGS" / "DEMO2.ZEB").string())) << l.aus;
+    EXPECT_FALSE(fs::exists(basis_ / ".zebo-rahmen"));  // taken back at the end
+    for (const auto& e : fs::directory_iterator(basis_))
+        EXPECT_NE(e.path().filename().string().rfind(".zebo-oeffnen-", 0), 0u) << e.path();
+}
+
+TEST_F(Skript, OhneLaufendeWerkbankStartetDerAufrufSelbst) {
+    // A note of a frame whose process has ended is no running workbench: the
+    // call starts its own (here it fails for want of a display, after the hand-over was refused).
+    std::ofstream(basis_ / ".zebo-rahmen") << "4294967297 999999999\n";
+    const programm_lauf l = starte_programm(ZEBO_PROGRAMM, {"PROGS/DEMO2.ZEB"}, {"ZEBO_BASIS=" + basis_.string()});
+    EXPECT_NE(l.status, 0);
+    for (const auto& e : fs::directory_iterator(basis_))
+        EXPECT_NE(e.path().filename().string().rfind(".zebo-oeffnen-", 0), 0u) << e.path();
+}
+
 }  // namespace
 }  // namespace zebo::test
