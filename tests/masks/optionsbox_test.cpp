@@ -82,7 +82,7 @@ TEST_F(Optionsbox, OeffnenAendernSchliessenWiederOeffnen) {
 
 TEST_F(Optionsbox, HinweisNurBisZumEndeOderNieMehr) {
     const std::string ini = einstellungs_datei();
-    plattform::os::schreibe_profil_string(ini, ini_sektion, ini_schluessel, formatiere_einstellungs_zeile(Einstellungen{}));
+    plattform::schreibe_profil_string(ini, ini_sektion, ini_schluessel, formatiere_einstellungs_zeile(Einstellungen{}));
     lade_maske(maske());
     kopflos::skript_dialog(IDD_INKLUDIERTE_BOX, [](hwnd dlg) {
         kopflos::klicke(dlg, IDC_INKLUDIERTE_BOX_SITZUNG);
