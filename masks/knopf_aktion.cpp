@@ -43,7 +43,7 @@ void raus(const knopf_stelle& s) {
     if (!n) return;
     if (*n != gruppe_loeschen) {
         if (s.feld == 0) return;
-        setze_feldtext(s.id, s.zeile, s.feld, " ", feldtext_modus::text_ohne_semikolon);
+        setze_feldtext(s.id, s.zeile, s.feld, " ", feldtext_modus::text);
         setze_cursor(s.id, s.zeile, s.feld - 1, sicht::bleibt(true));
         return;
     }

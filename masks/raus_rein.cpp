@@ -43,7 +43,9 @@ std::optional<int> d_knopf_nummer(const std::string& text, int m) {
 
 bool feld_ist_blank(int id, std::int64_t i, int m) { return feld_ist_leer(zeile_als_text(id, i), m); }
 
-// One field behind a clear/restore button with number n (0..255).
+// One field behind a clear/restore button with number n (0..255). Clearing and
+// restoring keep a ";" at the "]", so that the text behind the statement is
+// back in its columns after both.
 void schalte_feld(int id, std::int64_t i, int m, int n, variante v, bool hinweis) {
     const std::string text = zeile_als_text(id, i);
     const int a = feld_anfang_von(text, m);
@@ -51,7 +53,7 @@ void schalte_feld(int id, std::int64_t i, int m, int n, variante v, bool hinweis
     if (feld_ist_leer(text, m)) {
         if (v == variante::nur_leeren) return;
         const auto alt = raus_rein_text(id, n);
-        if (alt && !alt->empty()) setze_feldtext(id, i, a, *alt, feldtext_modus::text_ohne_semikolon);
+        if (alt && !alt->empty()) setze_feldtext(id, i, a, *alt, feldtext_modus::text);
         return;
     }
     if (v == variante::nur_holen) return;
@@ -62,7 +64,7 @@ void schalte_feld(int id, std::int64_t i, int m, int n, variante v, bool hinweis
         return;
     }
     merke_raus_rein(id, n, inhalt);
-    setze_feldtext(id, i, a, " ", feldtext_modus::text_ohne_semikolon);
+    setze_feldtext(id, i, a, " ", feldtext_modus::text);
     if (hinweis && (n == 0 || n == 16 || n == 32) && !ist_art(id, TextKind::kurz_programm))
         warnung("Wird der 1. Eintrag geloescht, dann muss beim 2. Eintrag das Komma am Anfang geloescht werden !");
 }

@@ -43,8 +43,9 @@ TEST_F(AuswahlDatei, AuswahlListeSchreibtJedeWahlSofort) {
     });
     klicke(1);
     EXPECT_EQ(zeilen, (std::vector<std::string>{"Bonferroni", "Scheffe", "Tukey"}));  // sorted
-    EXPECT_EQ(nach_erster_wahl, maskenzeile_mit(knopf + "043 Verfahren = [Bonferroni];  Vergleiche"));
-    EXPECT_EQ(rest(1), " Verfahren = [Tukey];  Vergleiche");
+    // The ";" stays at the "]"; the field takes the blanks behind it before it moves the text.
+    EXPECT_EQ(nach_erster_wahl, maskenzeile_mit(knopf + "043 Verfahren = [Bonferroni];Vergleiche"));
+    EXPECT_EQ(rest(1), " Verfahren = [Tukey];     Vergleiche");
     EXPECT_TRUE(kopflos::letzter_dialog(IDD_AUSWAHL_LISTE)->beendet);
     // "l": the list of param3.rsc.
     kopflos::skript_dialog(IDD_AUSWAHL_LISTE, [&](hwnd dlg) {
@@ -102,6 +103,7 @@ TEST_F(AuswahlDatei, GefuelltesFeldLaedtDieDatei) {
     EXPECT_NE(neu, maske);
     EXPECT_EQ(tabelle().slots[neu].dateiname, basis.datei("TESTDAT/Beispiel.fre"));
     zeige(maske);
+    setze_fokus(h);
     klicke(2);
     EXPECT_EQ(kopflos::letzte_box_text(),
               "\"Eingabe\" kann nicht geladen werden\n\n\"Eingabe\" heisst, dass sich die Daten am Ende der "

@@ -85,7 +85,9 @@ TEST_F(KnopfAktion, ZaehlenVerbreitertUndVerschmaelert) {
     klicke(1);
     EXPECT_EQ(rest(1), " [10]\\");
     klicke_hinten(1);
-    EXPECT_EQ(rest(1), " [9]\\");
+    EXPECT_EQ(rest(1), " [9] \\");  // the narrower field leaves the text behind in its column
+    klicke(1);
+    EXPECT_EQ(rest(1), " [10]\\");
     klicke(2);
     EXPECT_EQ(rest(2), " [10];  Rest");
     klicke(3);
@@ -95,7 +97,7 @@ TEST_F(KnopfAktion, ZaehlenVerbreitertUndVerschmaelert) {
     // The field table follows the wider field.
     const auto f = felder();
     ASSERT_EQ(f.size(), 3u);
-    EXPECT_EQ(f[0].letzte_spalte, 9);
+    EXPECT_EQ(f[0].letzte_spalte, 10);
 }
 
 // A field that must widen on a full line is refused with a beep; the line stays whole.
@@ -113,7 +115,7 @@ TEST_F(KnopfAktion, RausReinZweimalHoltZurueck) {
     lade_maske({maskenzeile_mit(knopf + "05d [abc def];  Kommentar"), maskenzeile_mit(knopf + "06d [ ]")});
     for (int runde = 0; runde < 2; ++runde) {
         klicke(1);
-        EXPECT_EQ(rest(1), " [ ];  Kommentar");
+        EXPECT_EQ(rest(1), " [ ];        Kommentar");
         klicke(1);
         EXPECT_EQ(rest(1), " [abc def];  Kommentar");
     }
@@ -217,6 +219,7 @@ TEST_F(KnopfAktion, RausKnopfUndGruppe) {
                 maskenzeile_mit("[y]"), "?2", "Ende"});
     klicke(1);
     EXPECT_EQ(rest(1), " [ ];");
+    EXPECT_EQ(zeile(1).size(), 12u);
     klicke(3);
     EXPECT_EQ(letzte_zeile_von(id), 2);
     EXPECT_EQ(zeile(2), "Ende");
