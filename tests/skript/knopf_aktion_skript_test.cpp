@@ -52,9 +52,9 @@ TEST_F(KnopfSkript, ZaehlenLeerenUndZurueckholen) {
     EXPECT_TRUE(enthaelt(geleert, "Nachkommastellen (1 bis 3)             [1];")) << l.aus;
     EXPECT_TRUE(enthaelt(geleert, "Konfidenzniveau in Prozent             [94];")) << l.aus;
     EXPECT_TRUE(enthaelt(geleert, "FFd Hole alle Eingaben wieder zurueck")) << l.aus;
-    EXPECT_TRUE(enthaelt(geleert, "01¡¥01d Abhängige Variable = [ ]\\")) << l.aus;
+    EXPECT_TRUE(enthaelt(geleert, "01¡Ø01d Abhängige Variable = [ ] \\")) << l.aus;
     EXPECT_TRUE(enthaelt(zurueck, "FFd Leere alle Eingabefelder")) << l.aus;
-    EXPECT_TRUE(enthaelt(zurueck, "01¡¥01d Abhängige Variable = [V4]\\")) << l.aus;
+    EXPECT_TRUE(enthaelt(zurueck, "01¡Ø01d Abhängige Variable = [V4]\\")) << l.aus;
 }
 
 TEST_F(KnopfSkript, OptionsboxOeffnenUndSchliessen) {
@@ -78,12 +78,12 @@ TEST_F(KnopfSkript, DateinameAusDemDateidialog) {
     const programm_lauf l = fuehre_aus(
         "lade ZEBO_MSK/Varianz.Msk\n"
         "antworte ok\n"  // "Selektieren Sie jetzt über die Datei-Auswahlbox ..."
-        "datei TESTDAT/Beispiel.nam\n"
+        "datei /tmp/umkodierung.txt\n"
         "klick 18 4\n"   // "01c": the file of recodings
         "zeige\n");
     ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
-    EXPECT_TRUE(enthaelt(l.aus, "Umkodierungen aus Datei = [Inkludiere Datei 15 \"")) << l.aus;
-    EXPECT_TRUE(enthaelt(l.aus, "TESTDAT/Beispiel.nam\";]")) << l.aus;
+    EXPECT_TRUE(enthaelt(l.aus, "Umkodierungen aus Datei = [Inkludiere Datei 15 \"/tmp/umkodierung.txt\";]\n"))
+        << l.aus;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ INKLUD = {
         "  {M}{K}00a Residuen ausgeben             [0];",
         "  {M}{K}00a Effektstärke eta²             [1];",
         "  {M}.  -$&-",
-        "    $§",
+        "  {M}.$§",
         "  {M}",
         "  {M}{K}02p     Oeffne Sub-Box: Kontraste",
         "  {M}",

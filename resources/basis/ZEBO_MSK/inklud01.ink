@@ -4,7 +4,7 @@
   ­00a Residuen ausgeben             [0];
   ­00a Effektst„rke etaı             [1];
   ­.  -$&-
-    $õ
+  ­.$õ
   ­
   ­02p     Oeffne Sub-Box: Kontraste
   ­
