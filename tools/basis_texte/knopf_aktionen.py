@@ -72,6 +72,14 @@ INKLUD = {
     ],
 }
 
+ERLAEUTERUNG = [
+    "     Die einfache Varianzanalyse prüft, ob sich die Mittelwerte einer",
+    "     Variablen zwischen den Gruppen einer Gruppenvariablen unterscheiden.",
+    "     Voraussetzungen: annähernd normalverteilte Werte in jeder Gruppe und",
+    "     gleiche Varianzen (siehe \"Test auf Gleichheit der Varianzen\").",
+    " {S}",
+]
+
 VARIANZ = [
     "#KrzPrg   09   Einfache Varianzanalyse",
     *titel_box("Einfache Varianzanalyse: Mittelwerte mehrerer Gruppen"),
@@ -108,15 +116,21 @@ VARIANZ = [
     "  {A}{S} Optionen",
     "  {M}{K}01p Oeffne Box: Weitere Optionen der Ausgabe",
     "  {E}",
+    # Delivered open: the "q" button closes it (and "p" opens it again).
     "  {A}{S} Grafik",
-    "  {M}{K}03p Oeffne Box: Grafik der Mittelwerte",
-    "  {E}",
+    "  {M}{K}03q Loesche wieder diese Box (dann Voreinstellungen wieder gueltig)",
+    "  {M}",
+    *INKLUD["inklud03.ink"],
     "",
     "  {A}  Hilfen",
     "  {M}{K}00m Schreibsperre aus und ein:  []",
     "  {M}{K}00u Nach dem Rechnen: zum nächsten Fehler im Ergebnis",
     "  {M}{K}01s Zeige Ausgabe: Beispiel eines Ergebnisses",
     "  {M}",
+    # Delivered shown: the "t" button hides the explanation (the "s" button shows it again).
+    "  {M}{K}02t Verberge Ausgabe: Erläuterung",
+    "  {M}",
+    *ERLAEUTERUNG,
     "  {E}",
     "",
     "p=9;",
@@ -173,3 +187,4 @@ if __name__ == "__main__":
         schreibe(os.path.join(msk, name), quellen)
     schreibe(os.path.join(msk, "Varianz.Msk"), VARIANZ)
     schreibe(os.path.join(msk, "Varianz.Msk.01"), BEISPIEL_AUSGABE)
+    schreibe(os.path.join(msk, "Varianz.Msk.02"), ERLAEUTERUNG)
