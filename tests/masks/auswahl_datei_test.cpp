@@ -110,6 +110,27 @@ TEST_F(AuswahlDatei, GefuelltesFeldLaedtDieDatei) {
               "Programm-Maske befinden\nbzw. dort erwartet und vom Benutzer geschrieben werden sollten");
 }
 
+// A double click on a quoted name in a mask offers the same choices as the file button.
+TEST_F(AuswahlDatei, DoppelklickAufDateinamen) {
+    schreibe_zeilen(basis.datei("TESTDAT/Beispiel.nam"), {"name 1 = Geschlecht"});
+    lade_maske({maskenzeile_mit("Daten = [\"/daten/umfrage.fre\"];"), maskenzeile_mit("Namen \"./TESTDAT/Beispiel.nam\";")});
+    const auto doppelklick = [&](std::int64_t zeile, int spalte) {
+        klicke_zelle(zeile, spalte);
+        sende(h, N_MAUS_LINKS_DOPPEL, 0, mache_lparam(4 + spalte * 8 + 2, static_cast<int>(zeile) * 16 + 2));
+        kopflos::pumpe();
+    };
+    // ".fre" cannot merely be viewed: three buttons; "Abbruch" opens nothing.
+    kopflos::skript_dialog(IDD_AUSWAHL3, [](hwnd dlg) { kopflos::klicke(dlg, IDC_AUSWAHL_KNOPF_1 + 2); });
+    doppelklick(1, 20);
+    ASSERT_NE(kopflos::letzter_dialog(IDD_AUSWAHL3), nullptr);
+    EXPECT_EQ(tabelle().offene_fenster, 1);
+    // A name under the base folder can be viewed: four buttons, "Datei anschauen".
+    kopflos::skript_dialog(IDD_AUSWAHL4, [](hwnd dlg) { kopflos::klicke(dlg, IDC_AUSWAHL_KNOPF_1); });
+    doppelklick(2, 14);
+    ASSERT_EQ(tabelle().offene_fenster, 2);
+    EXPECT_EQ(tabelle().slots[tabelle().aktives_fenster].dateiname, basis.datei("TESTDAT/Beispiel.nam"));
+}
+
 TEST_F(AuswahlDatei, ProgrammNummer) {
     struct fall {
         std::vector<std::string> text;
