@@ -96,6 +96,18 @@ void speichere_start_dialog_aus() {
     schreibe_zeile(l.werte);
 }
 
+void speichere_hinweis_schalter() {
+    const Einstellungen& jetzt = einstellungen();
+    const std::string zeile = lies_zeile();
+    if (zeile.empty()) return;
+    zeilen_lesung l = lies_einstellungs_zeile(zeile);
+    if (!l.fehler_felder.empty()) return;
+    l.werte.masken_wahl_1 = jetzt.masken_wahl_1;
+    l.werte.start_dialog_aus = jetzt.start_dialog_aus;
+    l.werte.masken_wahl_2 = jetzt.masken_wahl_2;
+    schreibe_zeile(l.werte);
+}
+
 void einstellungen_zuruecksetzen() {
     einstellungen() = Einstellungen{};
     farben::waehle_schema(0);

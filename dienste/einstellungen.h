@@ -81,6 +81,9 @@ bool schreibe_einstellungen();
 // The line in the file gets field 12 = 1 and the current fields 11 and 13;
 // nothing is written when the line is missing or faulty.
 void speichere_start_dialog_aus();
+// The notices of the mask actions (fields 11 to 13): the line in the file
+// gets their current values; nothing is written when it is missing or faulty.
+void speichere_hinweis_schalter();
 // Back to the defaults (start of the program, tests).
 void einstellungen_zuruecksetzen();
 

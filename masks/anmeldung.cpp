@@ -12,6 +12,7 @@
 #include "masks/feld_tabelle.h"
 #include "masks/feld_tippen.h"
 #include "masks/klick.h"
+#include "masks/knopf_aktion.h"
 #include "masks/masken_malen.h"
 #include "masks/schreibsperre.h"
 #include "masks/speicher.h"
@@ -109,6 +110,7 @@ void masken_anmelden() {
     };
     t.zuruecksetzen = zuruecksetzen;
     melde_teil_an(std::move(t));
+    knopf_aktionen_anmelden();
 }
 
 }  // namespace zebo

@@ -60,5 +60,6 @@ std::vector<dialog_vorlage> dialoge_export();         // printing and exports (9
 std::vector<dialog_vorlage> dialoge_formatieren();    // formatting (555, 570, 914, 452, 447)
 std::vector<dialog_vorlage> dialoge_dateneingabe();   // data-entry masks (2610 ...)
 std::vector<dialog_vorlage> dialoge_suche();          // search and replace (400, 680, 485, 499, 1250)
+std::vector<dialog_vorlage> dialoge_knopf_aktionen();  // button actions of masks (1470)
 
 }  // namespace zebo::res

@@ -22,6 +22,8 @@ class Klick : public MaskenUmgebung {
 protected:
     void SetUp() override {
         MaskenUmgebung::SetUp();
+        // The clicks are watched here without the real button actions.
+        melde_teil_ab("knopf_aktionen");
         teil t;
         t.name = "test_knopf_aktionen";
         t.knopf_aktion = [this](const knopf_klick& k) { aktionen.push_back(k); };
