@@ -6,6 +6,7 @@
 #include "converter/zebo_seite/konverter_bruecke.h"
 #include "editing/anmeldung.h"
 #include "masks/anmeldung.h"
+#include "masks/auswahl_anmeldung.h"
 #include "runs/lauf.h"
 #include "shell/einstellungen_befehle.h"
 #include "textwin/anmeldung.h"
@@ -19,6 +20,7 @@ void melde_teile_an() {
     editieren_anmelden();
     konverter_anmelden();
     masken_anmelden();
+    auswahl_und_kataloge_anmelden();
 }
 
 }  // namespace zebo
