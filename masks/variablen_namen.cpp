@@ -275,7 +275,7 @@ std::vector<namens_eintrag> lies_namens_eintraege(std::string_view zeile) {
 
 std::string variablen_liste::eintrag(int k) const {
     std::string s = "V" + std::to_string(k) + ":";
-    for (int zehner : {10, 100, 1000})
+    for (int zehner : {10, 100})
         if (k < zehner) s.push_back(' ');
     if (k >= 1 && k <= zahl && !namen[static_cast<std::size_t>(k)].empty()) s += namen[static_cast<std::size_t>(k)];
     return s;

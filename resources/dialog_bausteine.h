@@ -43,5 +43,6 @@ std::vector<dialog_vorlage> dialoge_textansicht();    // marks 349, go to line 3
 std::vector<dialog_vorlage> dialoge_einstellungen();  // settings 460
 std::vector<dialog_vorlage> dialoge_datei();          // file commands (700 ...)
 std::vector<dialog_vorlage> dialoge_lauf();           // runs and results (610, 585 ...)
+std::vector<dialog_vorlage> dialoge_auswahl();        // variables, recoding, catalogs (900 ...)
 
 }  // namespace zebo::res

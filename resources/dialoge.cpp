@@ -106,7 +106,8 @@ const std::map<int, dialog_vorlage>& dialoge() {
                                  auswahl_dialog(IDD_AUSWAHL4, "Auswahl", 4)})
             m.emplace(d.id, std::move(d));
         // The dialogs of the other subsystems, each kept in its own file.
-        for (auto* teil : {dialoge_textansicht, dialoge_einstellungen, dialoge_datei, dialoge_lauf})
+        for (auto* teil : {dialoge_textansicht, dialoge_einstellungen, dialoge_datei, dialoge_lauf,
+                           dialoge_auswahl})
             for (dialog_vorlage& d : teil()) m.emplace(d.id, std::move(d));
         return m;
     }();

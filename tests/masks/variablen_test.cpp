@@ -187,8 +187,9 @@ TEST(FeldListe, TextFuerFeld) {
 TEST(ListenEintrag, BeschriftungUndNummer) {
     variablen_liste l(1200);
     l.namen[12] = "Alter";
-    EXPECT_EQ(l.eintrag(5), "V5:   ");
-    EXPECT_EQ(l.eintrag(12), "V12:  Alter");
+    EXPECT_EQ(l.eintrag(5), "V5:  ");
+    EXPECT_EQ(l.eintrag(12), "V12: Alter");
+    EXPECT_EQ(l.eintrag(100), "V100:");
     EXPECT_EQ(l.eintrag(1200), "V1200:");
     EXPECT_EQ(nummer_aus_eintrag(l.eintrag(12)), 12);
     EXPECT_EQ(nummer_aus_eintrag("Alter"), 0);
