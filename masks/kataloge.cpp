@@ -158,7 +158,10 @@ bool koeffizienten_katalog() {
     std::optional<std::string> pfad;
     auto prozedur = [&](hwnd dlg, unsigned msg, wparam wp, lparam) {
         if (msg == N_INIT_DIALOG) {
-            for (const std::string& z : *zeilen) dlg_liste_hinzu(dlg, IDC_KAT_LISTE, oem_nach_utf8(z.substr(0, 50)));
+            for (const std::string& z : *zeilen) {
+                const std::string text = z.substr(0, 50);
+                dlg_liste_hinzu(dlg, IDC_KAT_LISTE, oem_nach_utf8(text.substr(0, text.find_last_not_of(' ') + 1)));
+            }
             return true;
         }
         if (msg != N_BEFEHL) return false;
