@@ -1,6 +1,7 @@
 // Variable names and the variables of a field: the declared number, the
 // entries of a names file with their rules, reading a field and writing a
 // selection back.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,19 @@ TEST_F(Variablen, NummerUeberDerVereinbartenZahl) {
                                  "vereinbarten Variablen =8",
                                  0),
               0u);
+}
+
+TEST_F(Variablen, UnsinnigeNamensdateiOhneAbsturz) {
+    // Bytes of every value, over-long lines and a line without its end.
+    std::string muell;
+    for (int k = 0; k < 5000; ++k) muell.push_back(static_cast<char>((k * 7919) % 256));
+    muell += "\nname 3 = " + std::string(3000, '_') + "\nn2=" + std::string(600, 'x');
+    const TempOrdner ordner;
+    std::ofstream(ordner.datei("m.nam"), std::ios::binary) << muell;
+    lade_maske({"  Vereinbare Variable = [9];", "  #xvarnamx \"" + ordner.datei("m.nam") + "\""});
+    const auto l = baue_variablen_liste(id, 2);
+    ASSERT_TRUE(l.has_value());
+    for (int k = 1; k <= 9; ++k) EXPECT_LE(l->namen[static_cast<std::size_t>(k)].size(), 64u) << k;
 }
 
 TEST_F(Variablen, FehlendeAngaben) {
