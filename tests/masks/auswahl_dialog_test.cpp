@@ -155,6 +155,41 @@ TEST_F(AuswahlDialog, UmkodierenBautAnweisung) {
     EXPECT_EQ(zeile(2), maskenzeile_mit(knopf + "00o Umkodiere [V7(1,2=1; 3:5=2; Sonst=9)];"));
 }
 
+// The way the button actions hand kinds 7, 12 and 16 over: a click on the
+// "f" button of a loaded mask runs the selection, and the "k" button below
+// follows with the table variables.
+TEST_F(AuswahlDialog, UebergabeAusDemKlick) {
+    teil t;
+    t.name = "test_auswahl_uebergabe";
+    t.knopf_aktion = [](const knopf_klick& k) {
+        if (k.art == 7) waehle_variablen(k);
+        if (k.art == 12) ermittle_tabellenvariablen(k);
+        if (k.art == 16) kodiere_um(k);
+    };
+    melde_teil_an(std::move(t));
+    schreibe_zeilen(ordner.datei("v.nam"), {"name 3 = Alter"});
+    lade_maske({"  Vereinbare Variable = [12];", "  inkludiere \"" + ordner.datei("v.nam") + "\";",
+                "10" + maskenzeile + knopf + "-1f Zeilen [ ];", "  " + maskenzeile + knopf + "10k Alle [ ];",
+                "  " + maskenzeile + knopf + "00o Umk [ ];"});
+    kl::skript_dialog(IDD_VARIABLEN_ANALYSE, [&](plattform::hwnd dlg) {
+        nimm(dlg, IDC_VAR_LINKS, "V3:", IDC_VAR_HIN);
+        nimm(dlg, IDC_VAR_LINKS, "V8:", IDC_VAR_HIN);
+        kl::klicke(dlg, IDC_VAR_FERTIG);
+    });
+    kl::skript_dialog(IDD_UMKODIEREN, [&](plattform::hwnd dlg) {
+        nimm(dlg, IDC_UMK_VARIABLE, "V3:", IDC_UMK_HIN);
+        kl::tippe_text(dlg, IDC_UMK_INTERVALLE, "18:30:65");
+        kl::klicke(dlg, IDC_UMK_OK_INTERVALLE);
+        kl::klicke(dlg, IDC_UMK_FERTIG);
+    });
+    klicke_zelle(3, 4);
+    klicke_zelle(5, 4);
+    melde_teil_ab("test_auswahl_uebergabe");
+    EXPECT_EQ(zeile(3), "10" + maskenzeile + knopf + "-1f Zeilen [Alter,V8];");
+    EXPECT_EQ(zeile(4), "  " + maskenzeile + knopf + "10k Alle [3,8];");
+    EXPECT_EQ(zeile(5), "  " + maskenzeile + knopf + "00o Umk [Alter(18:30:65=I)];");
+}
+
 TEST(UmkodierAnweisung, FormenUndGrenzen) {
     EXPECT_EQ(umkodier_regel(umkodier_form::schritt, {"0", "10", "100"}, ""), "0 Schritt 10 bis 100=I");
     EXPECT_EQ(umkodier_regel(umkodier_form::intervalle, {"0:18:65"}, ""), "0:18:65=I");
