@@ -51,7 +51,7 @@ std::optional<int> zeige_liste(const liste_dialog& d) {
     if (!d.titel.empty()) vorlage.titel = d.titel;
     for (auto& e : vorlage.elemente)
         if (e.id == IDC_KAT_LADEN && !d.laden.empty()) e.text = d.laden;
-    int& merke = gemerkt()[d.merk_name];
+    int& merke = gemerkt().try_emplace(d.merk_name, -1).first->second;
     int vorige = -1;
     std::optional<int> gewaehlt;
     auto versuche = [&](hwnd dlg) {

@@ -97,14 +97,13 @@ dialog_vorlage umkodieren_dialog() {
         knopf(IDC_UMK_OK_SONST, "ok", 372, 211, 30),
         standardknopf(IDC_UMK_FERTIG, "Fertig", 182, 262, 60),
         knopf(IDC_UMK_ABBRUCH, "Abbruch", 252, 262, 60),
-        knopf(IDC_UMK_HILFE, "Allgemeine\n     Hilfe", 322, 258, 60),
+        element(steuer_art::knopf, IDC_UMK_HILFE, "Allgemeine\n     Hilfe", 322, 256, 60, 24),
     };
-    d.elemente[12].h = 14;
     return d;
 }
 
 dialog_vorlage katalog_liste() {
-    dialog_vorlage d{IDD_KATALOG_LISTE, "Welches Verfahren wollen Sie rechnen ?", 420, 230, {}, ""};
+    dialog_vorlage d{IDD_KATALOG_LISTE, "Welches Verfahren wollen Sie rechnen ?", 420, 230, {}, "Terminal"};
     d.elemente = {
         liste(IDC_KAT_LISTE, 10, 8, 400, 190),
         standardknopf(IDC_KAT_LADEN, "OK", 10, 206, 130),
@@ -115,7 +114,8 @@ dialog_vorlage katalog_liste() {
 }
 
 dialog_vorlage katalog_programme() {
-    dialog_vorlage d{IDD_KATALOG_PROGRAMME, "Für das gewählte Verfahren sind folgende Programme vorhanden", 420, 230, {}, ""};
+    dialog_vorlage d{IDD_KATALOG_PROGRAMME, "Für das gewählte Verfahren sind folgende Programme vorhanden", 420, 230, {},
+                     "Terminal"};
     d.elemente = {
         liste(IDC_KAT_LISTE, 10, 8, 400, 190),
         standardknopf(IDC_KAT_LADEN, "Lade selektiertes Programm", 10, 206, 130),

@@ -174,6 +174,33 @@ TEST_F(Kataloge, VerfahrenLaedtMaske) {
     EXPECT_TRUE(endet_ohne_gross_klein(tabelle().slots[tabelle().aktives_fenster].dateiname, "Prog09m.Msk"));
 }
 
+TEST_F(Kataloge, LetzteAuswahlVorgewaehlt) {
+    std::vector<int> vorgewaehlt;
+    for (int mal = 0; mal < 2; ++mal)
+        kl::skript_dialog(IDD_KATALOG_LISTE, [&](plattform::hwnd dlg) {
+            vorgewaehlt.push_back(plattform::dlg_liste_auswahl(dlg, IDC_KAT_LISTE));
+            kl::waehle_zeile(dlg, IDC_KAT_LISTE, 5);
+            kl::klicke(dlg, IDC_KAT_ABBRUCH);
+        });
+    teile::rahmen_befehl(IDM_VERFAHREN);
+    teile::rahmen_befehl(IDM_VERFAHREN);
+    EXPECT_LT(tabelle().aktives_fenster, 0);
+    // Nothing at first; a cancelled choice is not remembered either.
+    EXPECT_EQ(vorgewaehlt, (std::vector<int>{-1, -1}));
+    kl::skript_dialog(IDD_KATALOG_LISTE, [&](plattform::hwnd dlg) {
+        kl::waehle_zeile(dlg, IDC_KAT_LISTE, 5);
+        kl::klicke(dlg, IDC_KAT_LADEN);
+    });
+    kl::skript_dialog(IDD_KATALOG_PROGRAMME, [&](plattform::hwnd dlg) { kl::klicke(dlg, IDC_KAT_ABBRUCH); });
+    kl::skript_dialog(IDD_KATALOG_LISTE, [&](plattform::hwnd dlg) {
+        vorgewaehlt.push_back(plattform::dlg_liste_auswahl(dlg, IDC_KAT_LISTE));
+        kl::klicke(dlg, IDC_KAT_ABBRUCH);
+    });
+    teile::rahmen_befehl(IDM_VERFAHREN);  // chosen, its program list cancelled
+    teile::rahmen_befehl(IDM_VERFAHREN);
+    EXPECT_EQ(vorgewaehlt.back(), 5);
+}
+
 TEST_F(Kataloge, KoeffizientOberbegriffLaesstProgrammliste) {
     std::vector<std::string> rechts;
     kl::skript_dialog(IDD_KATALOG_KOEFFIZIENTEN, [&](plattform::hwnd dlg) {
