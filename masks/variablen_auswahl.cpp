@@ -4,12 +4,14 @@
 #include "masks/variablen_auswahl.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstdio>
 #include <map>
 #include <vector>
 
 #include "dienste/meldungen.h"
 #include "dienste/rahmen_dienste.h"
+#include "masks/andere_variablenfelder.h"
 #include "masks/feldtext.h"
 #include "masks/knopf.h"
 #include "masks/knopf_ziffer.h"
@@ -230,6 +232,34 @@ bool lies_feld_ein(auswahl& a, const std::string& feld) {
     return true;
 }
 
+// Button number -9: the variables of the mask's other variable fields are
+// taken already. False after a message when a field cannot be read.
+bool nimm_andere_felder(const knopf_klick& k, auswahl& a) {
+    std::vector<std::string_view> zeilen;
+    for (std::int64_t i = 0; i <= letzte_zeile_von(k.id); ++i) zeilen.push_back(zeilen_text(k.id, i));
+    const std::optional<int> programm = programm_nummer(zeilen);
+    if (!programm) {
+        warnung("Zebointerner Fehler\n\nkeine Programm-Nummer gefunden");
+        return false;
+    }
+    const std::string name = std::filesystem::path(tabelle().slots[k.id].dateiname).stem().string();
+    const std::optional<int> rand = randziffer(k.id, k.zeile);
+    const auto felder = andere_variablenfelder(*programm == 0 ? 1 : *programm, name, rand.value_or(-1));
+    if (!felder) return true;
+    for (int m : *felder) {
+        const std::optional<std::string> text = feld_der_randziffer(k.id, m);
+        if (!text) continue;
+        std::vector<signed char> status;
+        const feld_lesung r = lies_feld_variablen(*text, a.l, status, false);
+        if (!r.fehler.empty()) {
+            warnung(r.fehler);
+            return false;
+        }
+        for (int v : r.nummern) a.angeboten[static_cast<std::size_t>(v)] = vergeben;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<int> randziffer(int id, std::int64_t zeile) {
@@ -285,6 +315,7 @@ bool waehle_variablen(const knopf_klick& k) {
     } else {
         a.ziele = {{IDC_VAR_RECHTS, IDC_VAR_HIN, IDC_VAR_ZURUECK, {}}};
     }
+    if (*n == -9 && !nimm_andere_felder(k, a)) return false;
     if (!lies_feld_ein(a, feld_text_von(zeile, k.spalte))) return false;
     if (!l->hat_namen)
         warnung("Keine Variablennamen gefunden\n\nSie können Variable auch nur\nüber ihre Nummer selektieren");

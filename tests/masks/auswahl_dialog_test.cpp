@@ -190,6 +190,32 @@ TEST_F(AuswahlDialog, UebergabeAusDemKlick) {
     EXPECT_EQ(zeile(5), "  " + maskenzeile + knopf + "00o Umk [Alter(18:30:65=I)];");
 }
 
+TEST_F(AuswahlDialog, TabelleOhneDieVariablenDerAnderenFelder) {
+    // Program 22, mask "prog22m": the fields of lines 4 and 6 are taken.
+    const std::vector<std::string> text{"#KrzPrg", "  Vereinbare Variable = [8];", "04  Gewicht [V1];",
+                                        "06  Schicht [V2:3];", "6E" + maskenzeile + knopf + "-9f Tabelle [ ];",
+                                        "p=22;"};
+    schreibe_zeilen(ordner.datei("PROG22M.MSK"), text);
+    zeige(oeffne_datei_fenster(ordner.datei("PROG22M.MSK")));
+    std::vector<std::string> links;
+    kl::skript_dialog(IDD_VARIABLEN_TABELLE2, [&](plattform::hwnd dlg) {
+        for (int k = 0; k < plattform::dlg_liste_anzahl(dlg, IDC_VAR_LINKS); ++k)
+            links.push_back(plattform::dlg_liste_zeile(dlg, IDC_VAR_LINKS, k));
+        kl::klicke(dlg, IDC_VAR_ABBRUCH);
+    });
+    EXPECT_FALSE(waehle_variablen(knopf_klick{7, id, 4, 3, 0}));
+    EXPECT_EQ(links, (std::vector<std::string>{"V4:  ", "V5:  ", "V6:  ", "V7:  ", "V8:  "}));
+    // Another mask name: every variable is offered.
+    schreibe_zeilen(ordner.datei("andere.msk"), text);
+    zeige(oeffne_datei_fenster(ordner.datei("andere.msk")));
+    kl::skript_dialog(IDD_VARIABLEN_TABELLE2, [&](plattform::hwnd dlg) {
+        links.assign(1, std::to_string(plattform::dlg_liste_anzahl(dlg, IDC_VAR_LINKS)));
+        kl::klicke(dlg, IDC_VAR_ABBRUCH);
+    });
+    EXPECT_FALSE(waehle_variablen(knopf_klick{7, id, 4, 3, 0}));
+    EXPECT_EQ(links, std::vector<std::string>{"8"});
+}
+
 TEST(UmkodierAnweisung, FormenUndGrenzen) {
     EXPECT_EQ(umkodier_regel(umkodier_form::schritt, {"0", "10", "100"}, ""), "0 Schritt 10 bis 100=I");
     EXPECT_EQ(umkodier_regel(umkodier_form::intervalle, {"0:18:65"}, ""), "0:18:65=I");
