@@ -55,9 +55,13 @@ struct auswahl {
     }
     std::vector<int> sortiert(std::vector<int> v) const {
         if (alphabetisch)
+            // By name (variables without one by their label), letter case aside.
             std::stable_sort(v.begin(), v.end(), [&](int a, int b) {
-                return klein(l.eintrag(a).substr(l.eintrag(a).find(':') + 1)) <
-                       klein(l.eintrag(b).substr(l.eintrag(b).find(':') + 1));
+                auto schluessel = [&](int n) {
+                    const std::string& name = l.namen[static_cast<std::size_t>(n)];
+                    return klein(name.empty() ? "V" + std::to_string(n) : name);
+                };
+                return schluessel(a) < schluessel(b);
             });
         return v;
     }

@@ -216,6 +216,32 @@ TEST_F(AuswahlDialog, TabelleOhneDieVariablenDerAnderenFelder) {
     EXPECT_EQ(links, std::vector<std::string>{"8"});
 }
 
+TEST_F(AuswahlDialog, SortierenSuchenUndEingeschraenkt) {
+    schreibe_zeilen(ordner.datei("v.nam"), {"n1 = Zeit; n2 = alter; n3 = Beruf; n4 = zeit"});
+    // Line "0A" (margin number 10) holds what the button numbered 10 may offer.
+    lade_maske({"  Vereinbare Variable = [5];", "  inkludiere \"" + ordner.datei("v.nam") + "\";",
+                "0A  Analyse [V1:4];", maskenzeile_mit(knopf + "0Af Davon [ ];")});
+    std::vector<std::string> alphabetisch;
+    std::string doppelt, markiert;
+    kl::skript_dialog(IDD_VARIABLEN_ANALYSE, [&](plattform::hwnd dlg) {
+        doppelt = plattform::dlg_text(dlg, IDC_VAR_DOPPELTE);
+        kl::klicke(dlg, IDC_VAR_ALPHABETISCH);
+        for (int k = 0; k < plattform::dlg_liste_anzahl(dlg, IDC_VAR_LINKS); ++k)
+            alphabetisch.push_back(plattform::dlg_liste_zeile(dlg, IDC_VAR_LINKS, k));
+        kl::tippe_text(dlg, IDC_VAR_SUCHTEXT, "ruf");
+        kl::klicke(dlg, IDC_VAR_SUCHE);
+        markiert = plattform::dlg_liste_zeile(dlg, IDC_VAR_LINKS, plattform::dlg_liste_auswahl(dlg, IDC_VAR_LINKS));
+        kl::klicke(dlg, IDC_VAR_HIN);
+        kl::klicke(dlg, IDC_VAR_FERTIG);
+    });
+    ASSERT_TRUE(waehle_variablen(knopf_klick{7, id, 4, 3, 0}));
+    // V5 is not in line 10's field, so it is not offered; "Zeit" twice.
+    EXPECT_EQ(alphabetisch, (std::vector<std::string>{"V2:  alter", "V3:  Beruf", "V1:  Zeit", "V4:  zeit"}));
+    EXPECT_EQ(doppelt, "1 doppelte Namen gefunden");
+    EXPECT_EQ(markiert, "V3:  Beruf");
+    EXPECT_EQ(zeile(4), maskenzeile_mit(knopf + "0Af Davon [Beruf];"));
+}
+
 TEST(UmkodierAnweisung, FormenUndGrenzen) {
     EXPECT_EQ(umkodier_regel(umkodier_form::schritt, {"0", "10", "100"}, ""), "0 Schritt 10 bis 100=I");
     EXPECT_EQ(umkodier_regel(umkodier_form::intervalle, {"0:18:65"}, ""), "0:18:65=I");
