@@ -61,5 +61,6 @@ std::vector<dialog_vorlage> dialoge_formatieren();    // formatting (555, 570, 9
 std::vector<dialog_vorlage> dialoge_dateneingabe();   // data-entry masks (2610 ...)
 std::vector<dialog_vorlage> dialoge_suche();          // search and replace (400, 680, 485, 499, 1250)
 std::vector<dialog_vorlage> dialoge_knopf_aktionen();  // button actions of masks (1470)
+std::vector<dialog_vorlage> dialoge_auswahl();        // variables, recoding, catalogs (900 ...)
 
 }  // namespace zebo::res

@@ -107,7 +107,8 @@ const std::map<int, dialog_vorlage>& dialoge() {
             m.emplace(d.id, std::move(d));
         // The dialogs of the other subsystems, each kept in its own file.
         for (auto* teil : {dialoge_textansicht, dialoge_einstellungen, dialoge_datei, dialoge_lauf, dialoge_export,
-                           dialoge_formatieren, dialoge_dateneingabe, dialoge_suche, dialoge_knopf_aktionen})
+                           dialoge_formatieren, dialoge_dateneingabe, dialoge_suche, dialoge_knopf_aktionen,
+                           dialoge_auswahl})
             for (dialog_vorlage& d : teil()) m.emplace(d.id, std::move(d));
         return m;
     }();

@@ -101,8 +101,13 @@ int finde_taste(const kopflos::dialog_zustand& d, const std::string& name) {
 
 void setze_feld(hwnd dlg, const kopflos::dialog_zustand& d, const std::string& feld, const std::string& wert,
                 int zeile) {
-    const int id = finde_element(d, feld);
     const std::string wo = "Dialog " + std::to_string(d.id) + " (Skriptzeile " + std::to_string(zeile) + "): ";
+    // klick=KNOPF presses a button that leaves the dialog open ("----->", "ok").
+    if (feld == "klick") {
+        if (!kopflos::klicke(dlg, finde_taste(d, wert))) throw abbruch{wo + "kein Knopf " + wert};
+        return;
+    }
+    const int id = finde_element(d, feld);
     if (id < 0) throw abbruch{wo + "kein Feld " + feld};
     const kopflos::steuer_zustand& e = d.elemente.at(id);
     bool gut = true;

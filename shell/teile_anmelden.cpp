@@ -8,6 +8,7 @@
 #include "editing/anmeldung.h"
 #include "graphics/anmeldung.h"
 #include "masks/anmeldung.h"
+#include "masks/auswahl_anmeldung.h"
 #include "runs/lauf.h"
 #include "shell/einstellungen_befehle.h"
 #include "textwin/anmeldung.h"
@@ -25,6 +26,7 @@ void melde_teile_an() {
     dateneingabe_anmelden();
     masken_anmelden();
     grafik_anmelden();
+    auswahl_und_kataloge_anmelden();
 }
 
 }  // namespace zebo
