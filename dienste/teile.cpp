@@ -126,10 +126,8 @@ bool grafik_oeffnen(int id, int zeile) {
 
 bool hat_ist_geschuetzt() { return anbieter(&teil::ist_geschuetzt) != nullptr; }
 
-bool ist_geschuetzt(int fenster_id, long zeile) {
-    const teil* t = anbieter(&teil::ist_geschuetzt);
-    return t && t->ist_geschuetzt(fenster_id, zeile);
-}
+// Protected when any part says so (the data entry, a test's stand-in).
+bool ist_geschuetzt(int fenster_id, long zeile) { return erster_der_nimmt(&teil::ist_geschuetzt, fenster_id, zeile); }
 
 bool hat_knopf_aktion() { return anbieter(&teil::knopf_aktion) != nullptr; }
 

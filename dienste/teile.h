@@ -156,7 +156,7 @@ int daten_nummer(int id);
 bool hat_grafik_oeffnen();
 bool grafik_oeffnen(int id, int zeile);
 bool hat_ist_geschuetzt();
-bool ist_geschuetzt(int fenster_id, long zeile);  // false when no part offers it
+bool ist_geschuetzt(int fenster_id, long zeile);  // true when any part says so
 bool hat_knopf_aktion();
 // False when no part offers the button actions.
 bool knopf_aktion(const knopf_klick& k);
