@@ -8,32 +8,14 @@
 #include <fstream>
 #include <string>
 
-#include "tests/gemeinsam/programm_lauf.h"
+#include "tests/skript/skript_umgebung.h"
 
 namespace zebo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-// The delivered base folder, copied for each test.
-class KnopfSkript : public ::testing::Test {
-protected:
-    void SetUp() override {
-        basis_ = fs::temp_directory_path() / ("zebo_knoepfe_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(basis_);
-        fs::copy(fs::path(ZEBO_QUELLEN) / "resources" / "basis", basis_, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(basis_); }
-    programm_lauf fuehre_aus(const std::string& skript) const {
-        const fs::path datei = basis_ / "knoepfe.zsk";
-        std::ofstream(datei, std::ios::binary) << skript;
-        return starte_programm(ZEBO_PROGRAMM, {"--skript", datei.string(), "--basis", basis_.string()});
-    }
-    fs::path basis_;
-};
+class KnopfSkript : public SkriptUmgebung {};
 
 TEST_F(KnopfSkript, ZaehlenLeerenUndZurueckholen) {
     const programm_lauf l = fuehre_aus(

@@ -8,35 +8,14 @@
 #include <fstream>
 #include <string>
 
-#include "tests/gemeinsam/programm_lauf.h"
+#include "tests/skript/skript_umgebung.h"
 
 namespace zebo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 bool enthaelt(const std::string& text, const std::string& teil) { return text.find(teil) != std::string::npos; }
 
-class MaskenSkript : public ::testing::Test {
-protected:
-    void SetUp() override {
-        basis_ = fs::temp_directory_path() /
-                 ("zebo_masken_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(basis_);
-        fs::copy(fs::path(ZEBO_QUELLEN) / "resources" / "basis", basis_, fs::copy_options::recursive);
-        fs::copy_file(ZEBO_ERSATZ_ENGINE, basis_ / "ZEBO_RSC" / "QZEBOG.EXE", fs::copy_options::overwrite_existing);
-    }
-    void TearDown() override { fs::remove_all(basis_); }
-
-    programm_lauf fuehre_aus(const std::string& skript) const {
-        const fs::path datei = basis_ / "maske.zsk";
-        std::ofstream(datei, std::ios::binary) << skript;
-        return starte_programm(ZEBO_PROGRAMM, {"--skript", datei.string(), "--basis", basis_.string()});
-    }
-
-    fs::path basis_;
-};
+class MaskenSkript : public SkriptUmgebung {};
 
 TEST_F(MaskenSkript, SchreibsperreTippenUndKnopfhilfe) {
     const programm_lauf l = fuehre_aus(

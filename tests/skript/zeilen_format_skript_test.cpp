@@ -7,36 +7,23 @@
 #include <fstream>
 #include <string>
 
-#include "tests/gemeinsam/programm_lauf.h"
+#include "tests/skript/skript_umgebung.h"
 
 namespace zebo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-class FormatSkript : public ::testing::Test {
+class FormatSkript : public SkriptUmgebung {
 protected:
-    void SetUp() override {
-        basis_ = fs::temp_directory_path() / ("zebo_format_" + std::to_string(::getpid()) + "_" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(basis_);
-        fs::copy(fs::path(ZEBO_QUELLEN) / "resources" / "basis", basis_, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(basis_); }
-
     // The text file PROGS/t.txt (lines joined by CR LF), loaded before the script's lines.
     programm_lauf mit_text(const std::string& text, const std::string& skript) const {
-        std::ofstream(basis_ / "PROGS" / "t.txt", std::ios::binary) << text;
-        std::ofstream(basis_ / "probe.zsk", std::ios::binary) << "lade PROGS/t.txt\n" + skript;
-        return starte_programm(ZEBO_PROGRAMM, {"--skript", (basis_ / "probe.zsk").string(), "--basis", basis_.string()});
+        schreibe("PROGS/t.txt", text);
+        return fuehre_aus("lade PROGS/t.txt\n" + skript);
     }
     // The text the last "zeige" wrote: from its title line on.
     std::string gezeigt(int zeilen) const {
         return "TEXT \"" + (basis_ / "PROGS" / "t.txt").string() + "\" " + std::to_string(zeilen) + "\n";
     }
-    std::string datei() const { return lies_ganz(basis_ / "PROGS" / "t.txt"); }
-
-    fs::path basis_;
+    std::string datei() const { return lies("PROGS/t.txt"); }
 };
 
 TEST_F(FormatSkript, ZeilenLoeschenRestaurierenTrennenVerbinden) {
