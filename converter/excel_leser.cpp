@@ -75,6 +75,9 @@ void teile_in_felder(std::string_view zeile, std::vector<std::string_view>& feld
     felder.push_back(zeile.substr(anfang));
 }
 
+feld_art klassifiziere_ohne_kopie(std::string_view& feld, bool& komma);
+void zaehle(variable& v, std::string_view feld, feld_art art, char punkt);
+
 // The conversion's state while it reads the table.
 struct excel_lauf {
     const konverter_einstellungen& e;
@@ -83,7 +86,6 @@ struct excel_lauf {
     ausgabe_datei& programm;
     ausgabe_datei& daten;
     zaehler z;
-    std::string feld;
     daten_zeile zeile{"\r\n"};
     std::vector<std::string_view> felder;  // of the current line
 
@@ -105,9 +107,12 @@ struct excel_lauf {
         std::string& aus = daten.puffer();
         zeile.beginne();
         for (std::string_view f : felder) {
-            const feld_art art = klassifiziere(f, feld);
-            zaehle_feld(*tabelle.zeile(++i), f, art);
+            bool komma = false;
+            const feld_art art = klassifiziere_ohne_kopie(f, komma);
+            zaehle(*tabelle.zeile(++i), f, art, komma ? ',' : '.');
+            const std::size_t anfang = aus.size();
             zeile.fuege_an(f, art, aus);
+            if (komma) std::replace(aus.begin() + static_cast<std::ptrdiff_t>(anfang), aus.end(), ',', '.');
         }
         aus += "\r\n";
         daten.angehaengt();
@@ -141,22 +146,51 @@ lese_ende lies_tabelle(zeilen_leser& eingabe, excel_lauf& lauf) {
 
 }  // namespace
 
-feld_art klassifiziere(std::string_view& feld, std::string& platz) {
+namespace {
+
+// Trims and classes the field; a "," in it is left for the caller (the
+// conversion replaces it in the output, without a copy of the field).
+feld_art klassifiziere_ohne_kopie(std::string_view& feld, bool& komma) {
     std::size_t anfang = 0, ende = feld.size();
     while (anfang < ende && feld[anfang] == ' ') ++anfang;
     while (ende > anfang && feld[ende - 1] == ' ') --ende;
     feld = feld.substr(anfang, ende - anfang);
+    komma = false;
     if (feld.empty()) return feld_art::fehlend;
     const feld_befund b = pruefe_feld(feld);
-    if (b.komma) {
-        // Without a branch per byte: where the "," lies is not predictable.
-        platz.resize(feld.size());
-        char* ziel = platz.data();
-        const char* quelle = feld.data();
-        for (std::size_t i = 0; i < feld.size(); ++i) ziel[i] = quelle[i] == ',' ? '.' : quelle[i];
+    komma = b.komma;
+    return b.zahl ? feld_art::zahl : feld_art::text;
+}
+
+// Width and decimals of a numeric field whose decimal point is `punkt`.
+void zaehle(variable& v, std::string_view feld, feld_art art, char punkt) {
+    if (art == feld_art::fehlend) return;
+    if (art == feld_art::text) {
+        v.typ = 1;
+        v.breite = std::max(v.breite, static_cast<int>(feld.size()) + 3);
+        return;
+    }
+    const auto stelle = feld.find(punkt);
+    const int ganz = static_cast<int>(stelle == std::string_view::npos ? feld.size() : stelle);
+    const int dezimalen = stelle == std::string_view::npos ? 0 : static_cast<int>(feld.size() - stelle - 1);
+    const int breite = ganz + (dezimalen > 0 ? 1 + dezimalen : 0);
+    if (v.typ == 1) return;
+    v.typ = 2;
+    v.breite = std::max(v.breite, breite);
+    v.dezimalen = std::max(v.dezimalen, dezimalen);
+}
+
+}  // namespace
+
+feld_art klassifiziere(std::string_view& feld, std::string& platz) {
+    bool komma = false;
+    const feld_art art = klassifiziere_ohne_kopie(feld, komma);
+    if (komma) {
+        platz.assign(feld);
+        std::replace(platz.begin(), platz.end(), ',', '.');
         feld = platz;
     }
-    return b.zahl ? feld_art::zahl : feld_art::text;
+    return art;
 }
 
 feld_art klassifiziere(std::string& feld) {
@@ -167,22 +201,7 @@ feld_art klassifiziere(std::string& feld) {
     return art;
 }
 
-void zaehle_feld(variable& v, std::string_view feld, feld_art art) {
-    if (art == feld_art::fehlend) return;
-    if (art == feld_art::text) {
-        v.typ = 1;
-        v.breite = std::max(v.breite, static_cast<int>(feld.size()) + 3);
-        return;
-    }
-    const auto punkt = feld.find('.');
-    const int ganz = static_cast<int>(punkt == std::string_view::npos ? feld.size() : punkt);
-    const int dezimalen = punkt == std::string_view::npos ? 0 : static_cast<int>(feld.size() - punkt - 1);
-    const int breite = ganz + (dezimalen > 0 ? 1 + dezimalen : 0);
-    if (v.typ == 1) return;
-    v.typ = 2;
-    v.breite = std::max(v.breite, breite);
-    v.dezimalen = std::max(v.dezimalen, dezimalen);
-}
+void zaehle_feld(variable& v, std::string_view feld, feld_art art) { zaehle(v, feld, art, '.'); }
 
 std::string daten_eintrag(std::string_view feld, feld_art art) {
     std::string eintrag;
@@ -261,7 +280,7 @@ int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {
     programm.schreibe(mitteilung_kasten(e.programmdatei));
 
     if (u.sanduhr) u.sanduhr(true);
-    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, {}, daten_zeile{"\r\n"}, {}};
+    excel_lauf lauf{e, u, *tabelle, programm, daten, {}, daten_zeile{"\r\n"}, {}};
     const lese_ende ende = lies_tabelle(eingabe, lauf);
     if (u.sanduhr) u.sanduhr(false);
     const bool daten_ok = daten.schliesse();
