@@ -14,6 +14,8 @@
 #include "dataentry/datendatei.h"
 #include "plattform/kopflos/kopflos.h"
 
+#include "tests/gemeinsam/zeilen_dateien.h"
+
 namespace zebo::test {
 namespace {
 
@@ -23,13 +25,6 @@ namespace kopflos = plattform::kopflos;
 
 const variablen_def zahl19{1, 5, 9, 1, zahl_mit_pruefung};
 const variablen_def text20{0, 0, 0, 20, zeichen_variable};
-
-std::string inhalt(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class DatenDatei : public ::testing::Test {
 protected:
@@ -123,7 +118,7 @@ TEST_F(DatenDatei, NeuGeschriebenUndZurueckgelesenUnveraendert) {
     for (const datensatz& s : saetze) neu += datensatz_text(s);
     fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     ASSERT_TRUE(schreibe_neu(datei.string(), neu));
-    EXPECT_EQ(inhalt(datei), text);
+    EXPECT_EQ(lies_ganz(datei), text);
     EXPECT_EQ(fs::status(datei).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 1);  // no temporary file left
     // A new file gets the usual bits, not those of the private temporary file.
@@ -155,11 +150,11 @@ TEST_F(DatenDatei, FehlgeschlageneSchreibvorgaengeLassenDieAlteDateiGanz) {
     for (int i = 0; i < 500; ++i) gross += datensatz_text({"11", "22", "33"});
     // The rewrite fails in the middle: the old file stays byte for byte, no temporary file stays.
     EXPECT_EQ(mit_dateigrenze(100, [&] { return schreibe_neu(datei.string(), gross); }), 1);
-    EXPECT_EQ(inhalt(datei), alt);
+    EXPECT_EQ(lies_ganz(datei), alt);
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator{}), 1);
     // An append that fails half way is cut back: no half record shifts the later ones.
     EXPECT_EQ(mit_dateigrenze(alt.size() + 10, [&] { return haenge_an(datei.string(), gross); }), 1);
-    EXPECT_EQ(inhalt(datei), alt);
+    EXPECT_EQ(lies_ganz(datei), alt);
     // A folder or a missing folder is refused.
     EXPECT_FALSE(schreibe_neu(ordner.string(), "x"));
     EXPECT_FALSE(haenge_an((ordner / "fehlt" / "a.fre").string(), "x"));

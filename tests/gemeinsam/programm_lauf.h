@@ -14,19 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/gemeinsam/zeilen_dateien.h"
+
 namespace zebo::test {
 
 struct programm_lauf {
     int status = -1;  // exit status; 100 + signal when it was killed
     std::string aus, fehler;
 };
-
-inline std::string lies_ganz(const std::filesystem::path& p) {
-    std::ifstream ein(p, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
 
 // A program started and not yet waited for.
 struct hintergrund_lauf {

@@ -1,8 +1,10 @@
-// Test helpers shared by the subsystems' tests: text files as lines with CR LF.
+// Test helpers shared by the subsystems' tests: text files as lines with CR LF,
+// and whole files as their bytes.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,14 @@ inline std::vector<std::string> lies_zeilen(const std::filesystem::path& pfad) {
         zeilen.push_back(z);
     }
     return zeilen;
+}
+
+// The whole file as bytes; empty when it cannot be read.
+inline std::string lies_ganz(const std::filesystem::path& pfad) {
+    std::ifstream ein(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << ein.rdbuf();
+    return s.str();
 }
 
 }  // namespace zebo::test

@@ -12,9 +12,12 @@
 #include "tests/graphics/beispiel_grafiken.h"
 #include "tests/graphics/grafik_hilfen.h"
 
+#include "tests/gemeinsam/zeilen_dateien.h"
+
 namespace zebo::grafik::test {
 
 namespace fs = std::filesystem;
+using zebo::test::lies_ganz;
 
 namespace {
 
@@ -38,13 +41,6 @@ public:
     void meldung(const std::string& text) override { meldungen.push_back(text); }
 };
 
-std::string inhalt(const fs::path& p) {
-    std::ifstream ein(p, std::ios::binary);
-    std::stringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
-
 }  // namespace
 
 class Schreiben : public ::testing::Test {
@@ -67,7 +63,7 @@ TEST_F(Schreiben, GrafikDateiBekommtGrfUndZeigtGrafikErzeugen) {
     d_.name = (ordner_ / "umsatz").string();
     ASSERT_EQ(grafik_schreiben(g_, schreib_art::grafik_datei, u_, d_), 1);
     EXPECT_EQ(d_.titel, std::vector<std::string>{"Grafik im Zebo-Format speichern"});
-    const std::string text = inhalt(ordner_ / "umsatz.grf");
+    const std::string text = lies_ganz(ordner_ / "umsatz.grf");
     EXPECT_EQ(text.rfind("#ZebP\r\n\"Umsatz nach Regionen\"\r\n", 0), 0u);
     EXPECT_NE(text.find(std::string(29, ' ') + "Grafik erzeugen --> *" + schattier + "1\r\n"), std::string::npos);
     EXPECT_NE(text.find("\r\n" + start_zeile + "\r\n"), std::string::npos);
@@ -87,10 +83,10 @@ TEST_F(Schreiben, AbbruchUndNeinAendernNichts) {
     d_.ja_antworten = {false};
     EXPECT_EQ(grafik_schreiben(g_, schreib_art::grafik_datei, u_, d_), 0);
     EXPECT_EQ(d_.fragen, std::vector<std::string>{"Datei existiert schon\nSoll sie überschrieben werden"});
-    EXPECT_EQ(inhalt(ziel), "alter Inhalt");
+    EXPECT_EQ(lies_ganz(ziel), "alter Inhalt");
     d_.ja_antworten = {true};
     EXPECT_EQ(grafik_schreiben(g_, schreib_art::grafik_datei, u_, d_), 1);
-    EXPECT_NE(inhalt(ziel), "alter Inhalt");
+    EXPECT_NE(lies_ganz(ziel), "alter Inhalt");
 }
 
 TEST_F(Schreiben, OeffnungsfehlerMelden) {
@@ -125,17 +121,17 @@ TEST_F(Schreiben, SchreibfehlerLaesstDieAlteDateiStehen) {
     std::signal(SIGXFSZ, alt);
     EXPECT_EQ(ergebnis, 0);
     EXPECT_EQ(d_.meldungen.size(), 1u);
-    EXPECT_EQ(inhalt(ziel), "alte Grafik");
+    EXPECT_EQ(lies_ganz(ziel), "alte Grafik");
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_ / "ZWISCH"), fs::directory_iterator()), 1);
 }
 
 TEST_F(Schreiben, EinsetzenUndPfaddiagramm) {
     ASSERT_EQ(grafik_schreiben(g_, schreib_art::einsetzen, u_, d_), 1);
-    const std::string block = inhalt(u_.zwischen_datei);
+    const std::string block = lies_ganz(u_.zwischen_datei);
     EXPECT_EQ(block.rfind("\r\n\r\n4711\r\n", 0), 0u);  // the block only
     EXPECT_EQ(block.find(schattier), std::string::npos);  // no start and no end line
     ASSERT_EQ(grafik_schreiben(g_, schreib_art::pfad_diagramm, u_, d_), 1);
-    const std::string pfad = inhalt(u_.zwischen_datei);
+    const std::string pfad = lies_ganz(u_.zwischen_datei);
     EXPECT_EQ(pfad.rfind("\r\n\r\n" + std::string(29, ' ') + "Grafik erzeugen", 0), 0u);
     EXPECT_EQ(pfad.find(end_zeile), std::string::npos);
 }
@@ -145,7 +141,7 @@ TEST_F(Schreiben, LadungsmatrixMitDrehung) {
     g_.werte[0] = {1, 0, 0};
     d_.name = (ordner_ / "ladung").string();
     ASSERT_EQ(grafik_schreiben(g_, schreib_art::mit_ladungsmatrix, u_, d_), 1);
-    const std::string matrix = inhalt(ordner_ / "ladung.mat");
+    const std::string matrix = lies_ganz(ordner_ / "ladung.mat");
     // x' = x cos a + y sin a, y' = y cos a - x sin a with a = 90 degrees.
     EXPECT_EQ(matrix.rfind("\r\n       Zeile 1     0.0000    -1.0000\r\n", 0), 0u) << matrix;
     // A row with a missing value keeps it missing.

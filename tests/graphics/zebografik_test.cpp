@@ -8,9 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/gemeinsam/zeilen_dateien.h"
+
 namespace zebo::grafik::test {
 
 namespace fs = std::filesystem;
+using zebo::test::lies_ganz;
 
 namespace {
 
@@ -18,13 +21,6 @@ struct lauf {
     int status = -1;
     std::string aus, fehler;
 };
-
-std::string inhalt(const fs::path& p) {
-    std::ifstream ein(p, std::ios::binary);
-    std::stringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
 
 }  // namespace
 
@@ -52,7 +48,7 @@ protected:
             const int s = ::pclose(p);
             l.status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
         }
-        l.fehler = inhalt(fehler);
+        l.fehler = lies_ganz(fehler);
         return l;
     }
 
@@ -74,7 +70,7 @@ TEST_F(Zebografik, LesenAlsJsonUndCsv) {
 
 TEST_F(Zebografik, SchreibenInJedemModusUndWiederLesen) {
     ASSERT_EQ(starte("schreiben e.erg --art 0 --aus neu0 --zeilenlaenge 60").status, 0);
-    EXPECT_EQ(inhalt(ordner_ / "neu0.grf").rfind("#ZebP\r\n", 0), 0u);
+    EXPECT_EQ(lies_ganz(ordner_ / "neu0.grf").rfind("#ZebP\r\n", 0), 0u);
     // Written, the graph carries its view state; written again it stays the same.
     const std::string geschrieben = starte("lesen neu0.grf").aus;
     EXPECT_NE(geschrieben.find("\"werte\":[[1,3,2],[null,6,5.5]]"), std::string::npos);
@@ -87,7 +83,7 @@ TEST_F(Zebografik, SchreibenInJedemModusUndWiederLesen) {
     ASSERT_EQ(starte("schreiben neu0.grf --art 2 --aus grafdat.grf").status, 0);
     EXPECT_TRUE(starte("lesen grafdat.grf").aus == geschrieben);
     ASSERT_EQ(starte("schreiben e.erg --art 1 --aus block.grf").status, 0);
-    EXPECT_EQ(inhalt(ordner_ / "block.grf").rfind("\r\n\r\n4711\r\n", 0), 0u);
+    EXPECT_EQ(lies_ganz(ordner_ / "block.grf").rfind("\r\n\r\n4711\r\n", 0), 0u);
 }
 
 TEST_F(Zebografik, FehlerUndFalscheArgumente) {

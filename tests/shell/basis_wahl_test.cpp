@@ -8,17 +8,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/gemeinsam/zeilen_dateien.h"
+
 namespace zebo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string lies(const fs::path& p) {
-    std::ifstream ein(p, std::ios::binary);
-    std::ostringstream s;
-    s << ein.rdbuf();
-    return s.str();
-}
+using zebo::test::lies_ganz;
 
 void schreibe(const fs::path& p, const std::string& text) {
     fs::create_directories(p.parent_path());
@@ -58,9 +54,9 @@ TEST_F(Installation, ErsterStartKopiertDenMitgeliefertenBasisordner) {
     const fs::path ziel = wurzel_ / "heim/.local/share/zebo";
     std::string fehler;
     ASSERT_TRUE(bereite_basis_vor(ziel.string(), von(), fehler)) << fehler;
-    EXPECT_EQ(lies(ziel / "PROGS/DEMO1.ZEB"), "LIES DATEN\r\n");
-    EXPECT_EQ(lies(ziel / "Zebo_sps/Zebosps.exe"), "neuer Konverter");
-    EXPECT_EQ(lies(ziel / "ZEBO_RSC/QZEBOG.EXE"), "neue Engine");
+    EXPECT_EQ(lies_ganz(ziel / "PROGS/DEMO1.ZEB"), "LIES DATEN\r\n");
+    EXPECT_EQ(lies_ganz(ziel / "Zebo_sps/Zebosps.exe"), "neuer Konverter");
+    EXPECT_EQ(lies_ganz(ziel / "ZEBO_RSC/QZEBOG.EXE"), "neue Engine");
     EXPECT_FALSE(fs::exists(wurzel_ / "heim/.local/share/zebo.neu"));
 }
 
@@ -72,13 +68,13 @@ TEST_F(Installation, VorhandenerBasisordnerBehaeltDieDateienDesBenutzers) {
     schreibe(ziel / "Zebo_sps/Zebosps.exe", "alter Konverter");
     std::string fehler;
     ASSERT_TRUE(bereite_basis_vor(ziel.string(), von(), fehler)) << fehler;
-    EXPECT_EQ(lies(ziel / "PROGS/DEMO1.ZEB"), "vom Benutzer geaendert\r\n");
-    EXPECT_EQ(lies(ziel / "ZEBO_RSC/ZEBO.INI2"), "Einstellungen");
+    EXPECT_EQ(lies_ganz(ziel / "PROGS/DEMO1.ZEB"), "vom Benutzer geaendert\r\n");
+    EXPECT_EQ(lies_ganz(ziel / "ZEBO_RSC/ZEBO.INI2"), "Einstellungen");
     // The programs are the installation's; missing help files are added.
-    EXPECT_EQ(lies(ziel / "ZEBO_RSC/QZEBOG.EXE"), "neue Engine");
-    EXPECT_EQ(lies(ziel / "Zebo_sps/Zebosps.exe"), "neuer Konverter");
-    EXPECT_EQ(lies(ziel / "ZEBO_RSC/HILFE1.HLP"), "Hilfe\r\n");
-    EXPECT_EQ(lies(ziel / "Zebo_sps/zebosps.hlp"), "Konverter\r\n");
+    EXPECT_EQ(lies_ganz(ziel / "ZEBO_RSC/QZEBOG.EXE"), "neue Engine");
+    EXPECT_EQ(lies_ganz(ziel / "Zebo_sps/Zebosps.exe"), "neuer Konverter");
+    EXPECT_EQ(lies_ganz(ziel / "ZEBO_RSC/HILFE1.HLP"), "Hilfe\r\n");
+    EXPECT_EQ(lies_ganz(ziel / "Zebo_sps/zebosps.hlp"), "Konverter\r\n");
 }
 
 TEST_F(Installation, UnbrauchbaresZielMeldetUndHinterlaesstNichts) {
