@@ -258,29 +258,30 @@ void fenster(lauf_umgebung&, const worte& w) {
     setze_fokus(h);
 }
 
+// Pumps the queue until `fertig` holds; after `sekunden` the script ends with
+// `meldung`. A quit of the workbench ends the wait too.
+void warte_bis(const std::function<bool()>& fertig, int sekunden, const std::string& meldung) {
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
+    while (!fertig()) {
+        if (!kopflos::pumpe()) return;
+        if (std::chrono::steady_clock::now() > ende) throw abbruch{meldung};
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 // Waits for a window that another process makes open (files handed over).
 void warte_auf_fenster(lauf_umgebung&, const worte& w) {
     genau(w, 1, 2);
     const int sekunden = w.size() > 2 ? zahl(w[2], 1, 86400) : standard_wartezeit;
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
-    while (!fenster_mit_titel(w[1])) {
-        if (!kopflos::pumpe()) return;
-        if (std::chrono::steady_clock::now() > ende)
-            throw abbruch{"kein Fenster " + w[1] + " nach " + std::to_string(sekunden) + " Sekunden"};
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    warte_bis([&] { return fenster_mit_titel(w[1]) != 0; }, sekunden,
+              "kein Fenster " + w[1] + " nach " + std::to_string(sekunden) + " Sekunden");
 }
 
 void warte_auf_lauf(lauf_umgebung&, const worte& w) {
     genau(w, 0, 1);
     const int sekunden = w.size() > 1 ? zahl(w[1], 1, 86400) : standard_wartezeit;
-    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(sekunden);
-    while (lauf_offen()) {
-        if (!kopflos::pumpe()) return;
-        if (std::chrono::steady_clock::now() > ende)
-            throw abbruch{"der Lauf ist nach " + std::to_string(sekunden) + " Sekunden nicht fertig"};
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    warte_bis([] { return !lauf_offen(); }, sekunden,
+              "der Lauf ist nach " + std::to_string(sekunden) + " Sekunden nicht fertig");
 }
 
 void zeige(lauf_umgebung& u, const worte& w) {
