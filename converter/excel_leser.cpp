@@ -1,7 +1,12 @@
 #include "converter/excel_leser.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -62,17 +67,35 @@ feld_befund pruefe_feld(std::string_view feld) {
     return b;
 }
 
-// The tab-ended fields of a line (the line end counts as a tab), found in one
-// pass; fields are short, so a plain loop beats a search call per field.
+// The tab-ended fields of a line (the line end counts as a tab). The tabs of
+// sixteen bytes are found at once and taken bit by bit: a branch per field
+// instead of one per byte, whose outcome the processor cannot foresee.
 void teile_in_felder(std::string_view zeile, std::vector<std::string_view>& felder) {
     felder.clear();
-    std::size_t anfang = 0;
-    for (std::size_t k = 0; k < zeile.size(); ++k) {
-        if (zeile[k] != '\t') continue;
-        felder.push_back(zeile.substr(anfang, k - anfang));
-        anfang = k + 1;
+    const char* p = zeile.data();
+    const std::size_t n = zeile.size();
+    std::size_t anfang = 0, k = 0;
+    const auto feld_bis = [&](std::size_t tab) {
+        felder.emplace_back(p + anfang, tab - anfang);
+        anfang = tab + 1;
+    };
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; k + 16 <= n; k += 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        for (auto maske = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(w, tab))); maske != 0;
+             maske &= maske - 1)
+            feld_bis(k + static_cast<std::size_t>(std::countr_zero(maske)));
     }
-    felder.push_back(zeile.substr(anfang));
+#endif
+    for (; k < n; ++k)
+        if (p[k] == '\t') feld_bis(k);
+    felder.emplace_back(p + anfang, n - anfang);
+}
+
+// A "," becomes "."; without a branch per byte, so that it is vectorised.
+void ersetze_kommas(char* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) p[i] = p[i] == ',' ? '.' : p[i];
 }
 
 feld_art klassifiziere_ohne_kopie(std::string_view& feld, bool& komma);
@@ -112,7 +135,7 @@ struct excel_lauf {
             zaehle(*tabelle.zeile(++i), f, art, komma ? ',' : '.');
             const std::size_t anfang = aus.size();
             zeile.fuege_an(f, art, aus);
-            if (komma) std::replace(aus.begin() + static_cast<std::ptrdiff_t>(anfang), aus.end(), ',', '.');
+            if (komma) ersetze_kommas(aus.data() + anfang, aus.size() - anfang);
         }
         aus += "\r\n";
         daten.angehaengt();

@@ -14,6 +14,7 @@
 
 #include "dienste/fortschritt.h"
 #include "dienste/meldungen.h"
+#include "plattform/vorleser.h"
 #include "textwin/datei_intern.h"
 #include "textwin/tabelle_intern.h"
 
@@ -21,17 +22,8 @@ namespace zebo::datei_intern {
 
 namespace {
 
-constexpr std::size_t block_groesse = 1 << 20;
 constexpr std::int64_t fortschritts_schritt = 4 << 20;
 const std::string marker_zeile = "@@@@@";
-
-// Reads the next block; -1 on a read error, 0 at the end.
-ssize_t lies_block(int fd, std::vector<char>& puffer) {
-    for (;;) {
-        const ssize_t n = ::read(fd, puffer.data(), puffer.size());
-        if (n >= 0 || errno != EINTR) return n;
-    }
-}
 
 bool ist_zeilenende(char c) { return c == '\n' || c == '\r'; }
 
@@ -91,6 +83,10 @@ public:
     bool nimm(const char* p, std::size_t n) {
         std::size_t pos = 0;
         while (pos < n) {
+            if (!offen_ && !cr_zuvor_) {
+                pos = nimm_ganze_zeilen(p, pos, n);
+                if (pos == n) break;
+            }
             const char c = p[pos];
             if (cr_zuvor_) {
                 cr_zuvor_ = false;
@@ -132,9 +128,35 @@ public:
     }
 
     void setze_erste_zeile() { e_.erste_zeile = letzte_zeile_von(id_) + 1; }
+
     void melde_lesefehler() { e_.unvollstaendig = true; }
 
 private:
+    // Whole lines of the block that need no split and hold no zero byte go
+    // straight into free lines of the window, without the general steps
+    // below: the common case. Returns where the general way goes on.
+    std::size_t nimm_ganze_zeilen(const char* p, std::size_t pos, std::size_t n) {
+        intern::freie_zeilen frei = intern::freie_zeilen_am_ende(id_);
+        const auto l = static_cast<std::size_t>(l_);
+        while (pos < n) {
+            const std::size_t k = gewoehnliche_bytes<true>(p + pos, std::min(n - pos, l + 1));
+            if (k > l || pos + k == n || p[pos + k] == '\0') break;
+            const zeile z = intern::nimm_freie_zeile(frei, static_cast<std::int32_t>(k) - 1);
+            if (z == nullptr) break;
+            std::memcpy(z, p + pos, k);
+            pos += k + 1;
+            if (p[pos - 1] == '\r') {
+                if (pos == n)
+                    cr_zuvor_ = true;
+                else if (p[pos] == '\n')
+                    ++pos;
+            }
+        }
+        intern::schliesse_anhang(id_, frei);
+        e_.zeilen += frei.genommen;
+        return pos;
+    }
+
     bool oeffne() {
         const std::int64_t i = intern::haenge_zeile_an(id_, z_);
         if (i < 0) {
@@ -180,23 +202,21 @@ private:
 
 roh_ergebnis lies_roh(int id, int fd) {
     auto& t = tabelle();
-    std::vector<char> puffer(block_groesse);
     leser lesen(id);
     lesen.setze_erste_zeile();
     struct stat st {};
     const std::int64_t groesse = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : 0;
     fortschritt anzeige(groesse, fortschritts_schritt);
+    plattform::vorleser bloecke(fd);
     std::int64_t gelesen = 0;
     for (bool erster = true;; erster = false) {
-        const ssize_t n = lies_block(fd, puffer);
-        if (n < 0) lesen.melde_lesefehler();
-        if (n <= 0) break;
-        if (erster)
-            t.wachstums_faktor =
-                geschaetzte_zeilen(puffer.data(), static_cast<std::size_t>(n), groesse) / zeilen_block + 1;
-        if (!lesen.nimm(puffer.data(), static_cast<std::size_t>(n))) break;
-        anzeige.melde(gelesen += n);
+        const std::span<const char> block = bloecke.naechster();
+        if (block.empty()) break;
+        if (erster) t.wachstums_faktor = geschaetzte_zeilen(block.data(), block.size(), groesse) / zeilen_block + 1;
+        if (!lesen.nimm(block.data(), block.size())) break;
+        anzeige.melde(gelesen += static_cast<std::int64_t>(block.size()));
     }
+    if (bloecke.fehler()) lesen.melde_lesefehler();
     t.wachstums_faktor = 1;
     return lesen.ende();
 }

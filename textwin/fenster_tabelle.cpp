@@ -262,6 +262,30 @@ std::int64_t intern::haenge_zeile_an(int id, zeile& z) {
     return i;
 }
 
+intern::freie_zeilen intern::freie_zeilen_am_ende(int id) {
+    freie_zeilen f;
+    WindowSlot* s = slot_von(id);
+    if (s == nullptr || s->benutzt != 1 || s->vorraete.empty() || g_simulierter_fehler != speicher_fehler::keiner)
+        return f;
+    const auto laenge = static_cast<std::size_t>(g_tabelle.zeilen_laenge) + 1;
+    zeilen_vorrat& v = s->vorraete.back();
+    const bool aktiv = id == g_tabelle.aktives_fenster;
+    f.slot = s;
+    f.vorrat = &v;
+    f.spiegel = aktiv ? g_tabelle.px_mat.data() : nullptr;
+    f.erste = static_cast<std::int64_t>(letzte_zeile_von(id)) + 1;
+    std::int64_t tabellen = std::min<std::int64_t>(s->kapazitaet + 1, static_cast<std::int64_t>(s->px_cub.size()));
+    tabellen = std::min(tabellen, static_cast<std::int64_t>(s->letztpos.size()));
+    if (aktiv) tabellen = std::min(tabellen, static_cast<std::int64_t>(g_tabelle.px_mat.size()));
+    const auto im_vorrat = static_cast<std::int64_t>((v.groesse - v.vergeben) / laenge);
+    f.anzahl = std::max<std::int64_t>(0, std::min(tabellen - f.erste, im_vorrat));
+    return f;
+}
+
+void intern::schliesse_anhang(int id, const freie_zeilen& f) {
+    if (f.genommen > 0) setze_letzte_zeile(id, static_cast<std::int32_t>(f.erste + f.genommen - 1));
+}
+
 std::int64_t haenge_zeile_an(int id) {
     zeile z = nullptr;
     return intern::haenge_zeile_an(id, z);

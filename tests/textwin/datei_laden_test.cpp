@@ -1,5 +1,7 @@
 // Loading files: line ends, over-long lines, zero bytes, missing files,
 // generated programs, mask fields, the character mode and the parts' hook.
+#include <random>
+
 #include "zeichensatz/zeichensatz.h"
 #include "resources/befehle.h"
 #include "resources/ids_datei.h"
@@ -90,6 +92,71 @@ TEST_F(DateiLaden, CrLfUeberBlockgrenzeUndEinmaligesWachstum) {
     EXPECT_EQ(tabelle().wachstums_faktor, 1);
     EXPECT_GE(tabelle().slots[id].kapazitaet, static_cast<std::int32_t>(zeilen.size()));
     EXPECT_LT(tabelle().slots[id].kapazitaet, static_cast<std::int32_t>(zeilen.size()) + 2 * zeilen_block + 3000);
+}
+
+// The lines a plain reading of the rules gives: CR, LF and CR LF end a line,
+// a line splits after L characters when more follow (with a marker line
+// between), and a single zero byte shows as a blank.
+std::vector<std::string> zeilen_nach_regeln(const std::string& inhalt, std::size_t l) {
+    std::vector<std::string> zeilen;
+    std::string z;
+    bool offen = false, cr = false;
+    for (const char c : inhalt) {
+        if (cr && c == '\n') {
+            cr = false;
+            continue;
+        }
+        cr = c == '\r';
+        if (c == '\n' || c == '\r') {
+            zeilen.push_back(z);
+            z.clear();
+            offen = false;
+            continue;
+        }
+        if (z.size() == l) {
+            zeilen.push_back(z);
+            zeilen.push_back("@@@@@");
+            z.clear();
+        }
+        z += c == '\0' ? ' ' : c;
+        offen = true;
+    }
+    if (offen) zeilen.push_back(z);
+    return zeilen;
+}
+
+// A text of many megabytes, read ahead in blocks, with every kind of line at
+// random places, so that line ends, splits and zero bytes fall on block
+// borders too: the lines equal those of the rules.
+TEST_F(DateiLaden, GrosseDateiMitAllenZeilenarten) {
+    std::mt19937 zufall(4711);
+    const char* const enden[] = {"\n", "\r\n", "\r"};
+    std::string inhalt;
+    while (inhalt.size() < (10u << 20)) {
+        const auto art = zufall() % 10;
+        std::size_t laenge = art == 0 ? 0 : art == 1 ? L : art == 2 ? L + 1 + zufall() % 300 : zufall() % L;
+        std::string z(laenge, static_cast<char>('a' + zufall() % 26));
+        if (art == 3 && laenge > 2) z[1 + zufall() % (laenge - 2)] = '\0';
+        inhalt += z;
+        inhalt += enden[zufall() % 3];
+    }
+    inhalt += "ohne Ende";
+    const int id = lade(datei_mit("gross.txt", inhalt));
+    ASSERT_EQ(ergebnis, 1);
+    const std::vector<std::string> erwartet = zeilen_nach_regeln(inhalt, L);
+    const std::vector<std::string> zeilen = alle_zeilen(id);
+    ASSERT_EQ(zeilen.size(), erwartet.size());
+    std::size_t abweichend = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i] != erwartet[i] && abweichend++ < 3) ADD_FAILURE() << "Zeile " << i << ": " << zeilen[i];
+    EXPECT_EQ(abweichend, 0u);
+    for (std::int64_t i = 0; i <= letzte_zeile_von(id); ++i)
+        if (letztpos_von(id, i) != static_cast<std::int32_t>(erwartet[i].size()) - 1) {
+            ADD_FAILURE() << "letztpos der Zeile " << i;
+            break;
+        }
+    EXPECT_TRUE(laden_unvollstaendig(id));  // it had lines to split
+    EXPECT_TRUE(tabellen_heil());
 }
 
 TEST_F(DateiLaden, FehlendeDateiUndOrdner) {
