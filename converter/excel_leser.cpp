@@ -26,17 +26,21 @@ constexpr const char* text_eingabe_fehlt = "EXCEL-Txt-Datei kann nicht geoeffnet
 constexpr const char* text_ziel_fehlt = "Ziel-Datendatei kann nicht geoeffnet werden";
 constexpr std::size_t max_datenspalte = 78;
 
-// What one scan of a trimmed field finds: whether it is a number (digits with
-// at most one decimal point "," or "." and a sign in front) and whether it
-// holds a "," (which then needs the copy with ".").
+// What one scan of a trimmed field finds: its kind, whether it holds a ","
+// (written as ".") or a "'" (written as "^" in a text), and where its last
+// "," or "." stands, which in a number is its decimal point.
 struct feld_befund {
-    bool zahl = true;
+    feld_art art = feld_art::fehlend;
     bool komma = false;
+    bool apostroph = false;
+    std::size_t punkt = 0;  // the size when there is none
 };
 
 // The kind of each byte for the scan: a table look-up instead of branches,
 // whose outcome on real data is not predictable.
-enum zeichen_klasse : std::uint8_t { k_ziffer = 1, k_punkt = 2, k_komma = 4, k_vorzeichen = 8, k_anderes = 16 };
+enum zeichen_klasse : std::uint8_t {
+    k_ziffer = 1, k_punkt = 2, k_komma = 4, k_vorzeichen = 8, k_anderes = 16, k_apostroph = 32
+};
 
 constexpr std::array<std::uint8_t, 256> zeichen_klassen() {
     std::array<std::uint8_t, 256> t{};
@@ -45,26 +49,64 @@ constexpr std::array<std::uint8_t, 256> zeichen_klassen() {
     t['.'] = k_punkt;
     t[','] = k_punkt | k_komma;
     t['+'] = t['-'] = k_vorzeichen;
+    t['\''] = k_anderes | k_apostroph;
     return t;
 }
 constexpr std::array<std::uint8_t, 256> klassen = zeichen_klassen();
 
-feld_befund pruefe_feld(std::string_view feld) {
-    // A sign counts only in front: signs further in make the field a text.
-    // Two operations a byte and no branch, so the compiler can vectorise it.
+// A number is digits with at most one decimal point ("," or ".") and a sign
+// in front; a sign further in makes the field a text. No branch per byte.
+[[gnu::always_inline]] inline feld_befund pruefe_feld(std::string_view feld) {
     const auto* p = reinterpret_cast<const unsigned char*>(feld.data());
     const unsigned erste = klassen[p[0]];
     unsigned innen = 0, punkte = (erste & k_punkt) != 0;
+    std::size_t punkt = (erste & k_punkt) != 0 ? 0 : feld.size();
     for (std::size_t i = 1; i < feld.size(); ++i) {
         const unsigned k = klassen[p[i]];
         innen |= k;
         punkte += (k >> 1) & 1;  // k_punkt
+        punkt = (k & k_punkt) != 0 ? i : punkt;
     }
     const unsigned alle = innen | (erste == k_vorzeichen ? 0 : erste);
-    feld_befund b;
-    b.komma = (alle & k_komma) != 0;
-    b.zahl = (alle & (k_anderes | (innen & k_vorzeichen))) == 0 && punkte <= 1;
-    return b;
+    const bool zahl = (alle & (k_anderes | (innen & k_vorzeichen))) == 0 && punkte <= 1;
+    return {zahl ? feld_art::zahl : feld_art::text, (alle & k_komma) != 0, (alle & k_apostroph) != 0, punkt};
+}
+
+// Trims the field's blanks and scans what is left.
+[[gnu::always_inline]] inline feld_befund befinde(std::string_view& feld) {
+    std::size_t anfang = 0, ende = feld.size();
+    while (anfang < ende && feld[anfang] == ' ') ++anfang;
+    while (ende > anfang && feld[ende - 1] == ' ') --ende;
+    feld = feld.substr(anfang, ende - anfang);
+    if (feld.empty()) return {};
+    return pruefe_feld(feld);
+}
+
+// Width and decimals of a column from one of its fields; `punkt` is where the
+// decimal point of a number stands (its size without one).
+void zaehle(variable& v, std::size_t groesse, feld_art art, std::size_t punkt) {
+    if (art == feld_art::fehlend) return;
+    if (art == feld_art::text) {
+        v.typ = 1;
+        v.breite = std::max(v.breite, static_cast<int>(groesse) + 3);
+        return;
+    }
+    const int ganz = static_cast<int>(std::min(punkt, groesse));
+    const int dezimalen = punkt < groesse ? static_cast<int>(groesse - punkt - 1) : 0;
+    const int breite = ganz + (dezimalen > 0 ? 1 + dezimalen : 0);
+    if (v.typ == 1) return;
+    v.typ = 2;
+    v.breite = std::max(v.breite, breite);
+    v.dezimalen = std::max(v.dezimalen, dezimalen);
+}
+
+// The bytes of an item written in place: "," becomes "." and, in a text, "'"
+// becomes "^", so that it cannot end the value.
+void schreibe_um(char* p, std::size_t n, bool text) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (p[i] == ',') p[i] = '.';
+        else if (text && p[i] == '\'') p[i] = '^';
+    }
 }
 
 // The tab-ended fields of a line (the line end counts as a tab). The tabs of
@@ -93,14 +135,6 @@ void teile_in_felder(std::string_view zeile, std::vector<std::string_view>& feld
     felder.emplace_back(p + anfang, n - anfang);
 }
 
-// A "," becomes "."; without a branch per byte, so that it is vectorised.
-void ersetze_kommas(char* p, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i) p[i] = p[i] == ',' ? '.' : p[i];
-}
-
-feld_art klassifiziere_ohne_kopie(std::string_view& feld, bool& komma);
-void zaehle(variable& v, std::string_view feld, feld_art art, char punkt);
-
 // The conversion's state while it reads the table.
 struct excel_lauf {
     const konverter_einstellungen& e;
@@ -124,18 +158,21 @@ struct excel_lauf {
         programm.schreibe(ausgabe);
     }
 
-    // Straight into the data file's buffer, with its CR LF.
+    // Straight into the data file's buffer, with its CR LF: one scan of each
+    // field serves its column's statistics and its item.
     void daten_zeile_schreiben() {
         int i = 0;
         std::string& aus = daten.puffer();
         zeile.beginne();
         for (std::string_view f : felder) {
-            bool komma = false;
-            const feld_art art = klassifiziere_ohne_kopie(f, komma);
-            zaehle(*tabelle.zeile(++i), f, art, komma ? ',' : '.');
-            const std::size_t anfang = aus.size();
-            zeile.fuege_an(f, art, aus);
-            if (komma) ersetze_kommas(aus.data() + anfang, aus.size() - anfang);
+            const feld_befund b = befinde(f);
+            zaehle(*tabelle.zeile(++i), f.size(), b.art, b.punkt);
+            const std::size_t stelle = zeile.fuege_an(f, b.art, aus);
+            // A number has one "," at most, at its decimal point.
+            if (b.art == feld_art::zahl && b.komma)
+                aus[stelle + b.punkt] = '.';
+            else if (b.art == feld_art::text && (b.komma || b.apostroph))
+                schreibe_um(aus.data() + stelle, f.size(), true);
         }
         aus += "\r\n";
         daten.angehaengt();
@@ -169,51 +206,14 @@ lese_ende lies_tabelle(zeilen_leser& eingabe, excel_lauf& lauf) {
 
 }  // namespace
 
-namespace {
-
-// Trims and classes the field; a "," in it is left for the caller (the
-// conversion replaces it in the output, without a copy of the field).
-feld_art klassifiziere_ohne_kopie(std::string_view& feld, bool& komma) {
-    std::size_t anfang = 0, ende = feld.size();
-    while (anfang < ende && feld[anfang] == ' ') ++anfang;
-    while (ende > anfang && feld[ende - 1] == ' ') --ende;
-    feld = feld.substr(anfang, ende - anfang);
-    komma = false;
-    if (feld.empty()) return feld_art::fehlend;
-    const feld_befund b = pruefe_feld(feld);
-    komma = b.komma;
-    return b.zahl ? feld_art::zahl : feld_art::text;
-}
-
-// Width and decimals of a numeric field whose decimal point is `punkt`.
-void zaehle(variable& v, std::string_view feld, feld_art art, char punkt) {
-    if (art == feld_art::fehlend) return;
-    if (art == feld_art::text) {
-        v.typ = 1;
-        v.breite = std::max(v.breite, static_cast<int>(feld.size()) + 3);
-        return;
-    }
-    const auto stelle = feld.find(punkt);
-    const int ganz = static_cast<int>(stelle == std::string_view::npos ? feld.size() : stelle);
-    const int dezimalen = stelle == std::string_view::npos ? 0 : static_cast<int>(feld.size() - stelle - 1);
-    const int breite = ganz + (dezimalen > 0 ? 1 + dezimalen : 0);
-    if (v.typ == 1) return;
-    v.typ = 2;
-    v.breite = std::max(v.breite, breite);
-    v.dezimalen = std::max(v.dezimalen, dezimalen);
-}
-
-}  // namespace
-
 feld_art klassifiziere(std::string_view& feld, std::string& platz) {
-    bool komma = false;
-    const feld_art art = klassifiziere_ohne_kopie(feld, komma);
-    if (komma) {
+    const feld_befund b = befinde(feld);
+    if (b.komma) {
         platz.assign(feld);
         std::replace(platz.begin(), platz.end(), ',', '.');
         feld = platz;
     }
-    return art;
+    return b.art;
 }
 
 feld_art klassifiziere(std::string& feld) {
@@ -224,7 +224,9 @@ feld_art klassifiziere(std::string& feld) {
     return art;
 }
 
-void zaehle_feld(variable& v, std::string_view feld, feld_art art) { zaehle(v, feld, art, '.'); }
+void zaehle_feld(variable& v, std::string_view feld, feld_art art) {
+    zaehle(v, feld.size(), art, std::min(feld.find('.'), feld.size()));
+}
 
 std::string daten_eintrag(std::string_view feld, feld_art art) {
     std::string eintrag;
@@ -232,27 +234,21 @@ std::string daten_eintrag(std::string_view feld, feld_art art) {
     return eintrag;
 }
 
-void haenge_daten_eintrag_an(std::string_view feld, feld_art art, std::string& ausgabe) {
-    switch (art) {
-        case feld_art::fehlend: ausgabe += "KW "; return;
-        case feld_art::zahl:
-            ausgabe += feld;
-            ausgabe += "  ";
-            return;
-        case feld_art::text: {
-            ausgabe += '\'';
-            const std::size_t anfang = ausgabe.size();
-            ausgabe += feld;
-            // An apostrophe in a text is rare: look before replacing byte by byte.
-            if (feld.find('\'') != std::string_view::npos)
-                std::replace(ausgabe.begin() + static_cast<std::ptrdiff_t>(anfang), ausgabe.end(), '\'', '^');
-            ausgabe += "'  ";
-            return;
-        }
-    }
-}
-
 namespace {
+
+// Appends the field's item with the field's bytes as they are; gives where they start.
+[[gnu::always_inline]] inline std::size_t haenge_roh_an(std::string_view feld, feld_art art, std::string& ausgabe) {
+    switch (art) {
+        case feld_art::fehlend: ausgabe += "KW "; return ausgabe.size();
+        case feld_art::zahl: ausgabe += feld; ausgabe += "  "; return ausgabe.size() - feld.size() - 2;
+        case feld_art::text:
+            ausgabe += '\'';
+            ausgabe += feld;
+            ausgabe += "'  ";
+            return ausgabe.size() - feld.size() - 3;
+    }
+    return ausgabe.size();
+}
 
 std::size_t daten_eintrag_laenge(std::string_view feld, feld_art art) {
     switch (art) {
@@ -264,6 +260,14 @@ std::size_t daten_eintrag_laenge(std::string_view feld, feld_art art) {
 }
 
 }  // namespace
+
+void haenge_daten_eintrag_an(std::string_view feld, feld_art art, std::string& ausgabe) {
+    const std::size_t stelle = haenge_roh_an(feld, art, ausgabe);
+    // An apostrophe in a text is rare: look before replacing byte by byte.
+    if (art == feld_art::text && feld.find('\'') != std::string_view::npos)
+        std::replace(ausgabe.begin() + static_cast<std::ptrdiff_t>(stelle),
+                     ausgabe.begin() + static_cast<std::ptrdiff_t>(stelle + feld.size()), '\'', '^');
+}
 
 void daten_zeile::brich_um_vor(std::size_t eintrag_laenge, std::string& ausgabe) {
     laenge_ += eintrag_laenge;
@@ -278,9 +282,9 @@ void daten_zeile::fuege_an(std::string_view eintrag, std::string& ausgabe) {
     ausgabe += eintrag;
 }
 
-void daten_zeile::fuege_an(std::string_view feld, feld_art art, std::string& ausgabe) {
+std::size_t daten_zeile::fuege_an(std::string_view feld, feld_art art, std::string& ausgabe) {
     brich_um_vor(daten_eintrag_laenge(feld, art), ausgabe);
-    haenge_daten_eintrag_an(feld, art, ausgabe);
+    return haenge_roh_an(feld, art, ausgabe);
 }
 
 int konvertiere_excel(konverter_einstellungen& e, umgebung& u) {

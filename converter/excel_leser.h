@@ -40,8 +40,10 @@ public:
     explicit daten_zeile(std::string_view zeilenende = "\n") : zeilenende_(zeilenende) {}
     void beginne() { laenge_ = 0; }
     void fuege_an(std::string_view eintrag, std::string& ausgabe);
-    // The item of a classified field, without building it first.
-    void fuege_an(std::string_view feld, feld_art art, std::string& ausgabe);
+    // The item of a classified field, without building it first, with the
+    // field's bytes as they are; gives where they start, for the caller to
+    // rewrite "," and "'".
+    std::size_t fuege_an(std::string_view feld, feld_art art, std::string& ausgabe);
 
 private:
     // Counts the item in and breaks the line before it when it would pass column 78.
