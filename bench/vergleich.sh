@@ -133,10 +133,14 @@ if [[ -x $bin/zebo_start && -x $bin/qt_minimal ]]; then
     cd "$basis"
     rss=$(timeout 60 "$bin/zebo_start" "$text" 2>/dev/null | awk '/^RSS/ { print $2 }')
     drucke_zeile "zebo (Qt) with the text open, resident / text" "$((${rss:-0} * 1048576 / 1000000))" "$netto_mb" 1.6 MB
-    starts=() minimal=()
+    starts=() minimal=() mit_menue=()
     for _ in $(seq "$runden"); do
         starts+=("$(start_ms "$bin/zebo_start")")
         minimal+=("$(start_ms "$bin/qt_minimal")")
+        mit_menue+=("$(start_ms "$bin/qt_minimal" --menue)")
     done
     drucke_zeile "start-up to the frame shown / minimal Qt" "$(median "${starts[@]}")" "$(median "${minimal[@]}")" 1.5 ms
+    # The same window with a one-entry menu bar: the least that puts text on
+    # the screen and so starts the font system, which the empty window never does.
+    drucke_zeile "the same / minimal Qt with a menu bar" "$(median "${starts[@]}")" "$(median "${mit_menue[@]}")" 1.5 ms
 fi

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
@@ -10,10 +11,11 @@
 
 namespace plattform::qt::messung {
 
-int zeige_minimales_fenster(int argc, char** argv, const std::function<void()>& danach) {
+int zeige_minimales_fenster(int argc, char** argv, const std::function<void()>& danach, bool mit_menue) {
     QApplication app(argc, argv);
     QMainWindow fenster;
     fenster.setWindowTitle("Minimal");
+    if (mit_menue) fenster.menuBar()->addMenu("&Datei")->addAction("&Beenden");
     fenster.resize(800, 600);
     fenster.show();
     QTimer::singleShot(0, &app, [&danach] {

@@ -9,8 +9,10 @@
 namespace plattform::qt::messung {
 
 // The yardstick: a QApplication with one shown main window; `danach` runs
-// once the event loop has turned, then the program ends.
-int zeige_minimales_fenster(int argc, char** argv, const std::function<void()>& danach);
+// once the event loop has turned, then the program ends. With `mit_menue`
+// the window has a menu bar with one menu, so that it shows text: the least
+// that starts the font system.
+int zeige_minimales_fenster(int argc, char** argv, const std::function<void()>& danach, bool mit_menue = false);
 
 // Runs `f` once the event loop has turned (windows shown and painted).
 void nach_erster_runde(std::function<void()> f);
