@@ -21,17 +21,17 @@ TEST_F(MaskenSkript, SchreibsperreTippenUndKnopfhilfe) {
     const programm_lauf l = fuehre_aus(
         "lade ZEBO_MSK/Regress.Msk\n"
         "position\n"
-        "cursor 8 28\n"          // before the 6 of "Vereinbare Variable = [6]"
+        "cursor 9 28\n"          // before the 6 of "Vereinbare Variable = [6]"
         "taste Entf\n"
         "tippe \"12\"\n"
-        "cursor 8 5\n"           // on the label: no field
+        "cursor 9 5\n"           // on the label: no field
         "antworte ok\n"
         "tippe \"x\"\n"
         "antworte ok\n"
-        "klick 7 4 strg\n"       // the button "Datei einsetzen" with Ctrl: its help
+        "klick 8 4 strg\n"       // the button "Datei einsetzen" with Ctrl: its help
         "taste F4\n"
         "position\n"
-        "cursor 8 4\n"
+        "cursor 9 4\n"
         "taste Rechts\n"        // a key first: the script's typing has no key of its own
         "tippe \"x\"\n"
         "taste F4\n"
@@ -45,6 +45,27 @@ TEST_F(MaskenSkript, SchreibsperreTippenUndKnopfhilfe) {
     EXPECT_TRUE(enthaelt(l.aus, "\n  ¡ xVereinbare Variable = [12];\n")) << l.aus;
     const auto letzte = l.aus.rfind("POSITION");
     EXPECT_TRUE(enthaelt(l.aus.substr(letzte), " sperre\n")) << l.aus;
+}
+
+// The button above the first region clears the fields of the region below it
+// and, pressed again, brings their entries back; its text says which comes next.
+TEST_F(MaskenSkript, LeereAlleEingabefelderUndHoleSieZurueck) {
+    const programm_lauf l = fuehre_aus(
+        "lade ZEBO_MSK/TTest.Msk\n"
+        "klick 5 4\n"
+        "zeige\n"
+        "klick 5 4\n"
+        "zeige\n");
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    const auto zweite = l.aus.find("TEXT \"", l.aus.find("TEXT \"") + 1);
+    ASSERT_NE(zweite, std::string::npos) << l.aus;
+    const std::string geleert = l.aus.substr(0, zweite), zurueck = l.aus.substr(zweite);
+    EXPECT_TRUE(enthaelt(geleert, "FFd Hole alle Eingaben wieder zurueck")) << l.aus;
+    EXPECT_TRUE(enthaelt(geleert, "Gruppe 1: Wert    = [ ];")) << l.aus;
+    EXPECT_TRUE(enthaelt(geleert, "Gruppe 2: Wert    = [ ];")) << l.aus;
+    EXPECT_TRUE(enthaelt(zurueck, "FFd Leere alle Eingabefelder")) << l.aus;
+    EXPECT_TRUE(enthaelt(zurueck, "Gruppe 1: Wert    = [1];")) << l.aus;
+    EXPECT_TRUE(enthaelt(zurueck, "Gruppe 2: Wert    = [2];")) << l.aus;
 }
 
 TEST_F(MaskenSkript, ZuVieleFelderBeimLaden) {

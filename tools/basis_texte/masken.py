@@ -7,6 +7,9 @@
 #   {A}  a shaded region begins (248)       {E}  the region ends (168)
 #   {S}  alternative shading (246)
 # Every button marker must stand at a button column; the script checks it.
+# The button that clears all fields ("FFd") acts on the fields below it up
+# to the end of their region, so it stands above the region whose fields
+# it clears.
 import os, struct, sys
 
 KNOPF_SPALTEN = (2, 3, 6, 7, 8, 11, 14, 15, 17, 19, 25, 29, 40, 60)
@@ -60,6 +63,7 @@ def schreibe_maske(ordner, name, quellen):
 KALKULATOR = [
     "#MskPrg   Kalkulator",
     *titel_box("ZEBO-Kalkulator: Rechnen mit Zahlen, Formeln und Verteilungen"),
+    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "  {A}  Rechnung",
     "  {M}{K}01d Rechne  = [(12,5 + 7,5) * 3 / 4];",
@@ -79,7 +83,6 @@ KALKULATOR = [
                                  "  Feld durch ; trennen.",
                                  "  Mit F9 rechnen, mit F4 die",
                                  "  Schreibsperre loesen."]),
-    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "p=1;",
 ]
@@ -87,6 +90,7 @@ KALKULATOR = [
 DESKRIPTIV = [
     "#KrzPrg   05   Deskriptive Statistik",
     *titel_box("Deskriptive Statistik: Lage- und Streuungsmaße"),
+    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "  {A}  Daten",
     "  {M}{K}00c Datendatei = [\"./TESTDAT/Beispiel.fre\"];",
@@ -110,7 +114,6 @@ DESKRIPTIV = [
                                   "  Median: der mittlere Wert",
                                   "  der geordneten Reihe"]),
     "  {M}{K}02d Titel = [Deskriptive Statistik der Beispieldaten];",
-    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "p=5;",
 ]
@@ -126,6 +129,7 @@ HAEUFIGKEIT = [
     "  {M}{K}00f Tabellen-Variable = [V1,V5];",
     "  {E}",
     "",
+    "  {M}{K}FFd Leere alle Eingabefelder",
     "  {A}{S} Tabelle",
     "  {M}{K}00a Prozente der gültigen Werte      [1];",
     "  {M}{K}00a Kumulierte Prozente              [1];",
@@ -139,7 +143,6 @@ HAEUFIGKEIT = [
                                   "  Prozent und kumulierte",
                                   "  Prozent."]),
     "  {M}{K}02d Titel = [Häufigkeiten];",
-    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "p=6;",
 ]
@@ -147,6 +150,7 @@ HAEUFIGKEIT = [
 TTEST = [
     "#KrzPrg   07   t-Test",
     *titel_box("t-Test für zwei unabhängige Stichproben"),
+    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "  {A}  Daten",
     "  {M}{K}00c Datendatei = [\"./TESTDAT/Beispiel.fre\"];",
@@ -169,7 +173,6 @@ TTEST = [
                                 "  Mittelwerte der beiden",
                                 "  Gruppen verschieden sind."]),
     "  {M}{K}03d Titel = [t-Test Gruppe 1 gegen Gruppe 2];",
-    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "p=7;",
 ]
@@ -177,6 +180,7 @@ TTEST = [
 REGRESSION = [
     "#KrzPrg   08   Lineare Regression",
     *titel_box("Lineare Regression: Kleinste Quadrate, Bestimmtheitsmaß"),
+    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "  {A}  Daten",
     "  {M}{K}00c Datendatei = [\"./TESTDAT/Beispiel.fre\"];",
@@ -200,7 +204,6 @@ REGRESSION = [
                                   "  R² = erklärter Anteil der",
                                   "  Streuung von y."]),
     "  {M}{K}02d Titel = [Regression von V4 auf V3 und V5];",
-    "  {M}{K}FFd Leere alle Eingabefelder",
     "",
     "p=8;",
 ]
