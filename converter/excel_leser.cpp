@@ -239,8 +239,13 @@ namespace {
 // Appends the field's item with the field's bytes as they are; gives where they start.
 [[gnu::always_inline]] inline std::size_t haenge_roh_an(std::string_view feld, feld_art art, std::string& ausgabe) {
     switch (art) {
-        case feld_art::fehlend: ausgabe += "KW "; return ausgabe.size();
-        case feld_art::zahl: ausgabe += feld; ausgabe += "  "; return ausgabe.size() - feld.size() - 2;
+        case feld_art::fehlend:
+            ausgabe += "KW ";
+            return ausgabe.size();
+        case feld_art::zahl:
+            ausgabe += feld;
+            ausgabe += "  ";
+            return ausgabe.size() - feld.size() - 2;
         case feld_art::text:
             ausgabe += '\'';
             ausgabe += feld;

@@ -1,16 +1,14 @@
-// The raw reading of a text file into lines of a window: big block reads, one
-// growth of the line tables, no per-line system calls.
+// The raw reading of a text file into lines of a window: big block reads
+// (ahead, on a second thread, for big files), one growth of the line tables,
+// no per-line system calls.
 #include <sys/stat.h>
-#include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
-#include <vector>
 
 #include "dienste/fortschritt.h"
 #include "dienste/meldungen.h"
@@ -128,7 +126,6 @@ public:
     }
 
     void setze_erste_zeile() { e_.erste_zeile = letzte_zeile_von(id_) + 1; }
-
     void melde_lesefehler() { e_.unvollstaendig = true; }
 
 private:
