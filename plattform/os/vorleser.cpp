@@ -14,9 +14,10 @@ constexpr std::size_t faecher_im_ring = 4;
 // Below this a second thread costs more than it saves.
 constexpr off_t ab_groesse = off_t{8} << 20;
 
-bool lohnt_faden(int fd) {
+// The size of a regular file; -1 for anything else.
+off_t dateigroesse(int fd) {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= ab_groesse;
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? st.st_size : -1;
 }
 
 }  // namespace
@@ -29,9 +30,15 @@ long vorleser::lies(int fd, std::vector<char>& puffer) {
 }
 
 vorleser::vorleser(int fd) : fd_(fd) {
-    const bool mit_faden = lohnt_faden(fd);
+    const off_t groesse = dateigroesse(fd);
+    const bool mit_faden = groesse >= ab_groesse;
     faecher_.resize(mit_faden ? faecher_im_ring : 1);
-    for (fach& f : faecher_) f.daten.resize(block_groesse);
+    // A small file needs no block of 1 MB (searches load thousands of them):
+    // one byte more than the file, so that the second read finds its end.
+    const std::size_t block = groesse >= 0 && static_cast<std::size_t>(groesse) < block_groesse
+                                  ? static_cast<std::size_t>(groesse) + 1
+                                  : block_groesse;
+    for (fach& f : faecher_) f.daten.resize(block);
     if (!mit_faden) return;
     try {
         faden_ = std::thread([this] { lies_voraus(); });
