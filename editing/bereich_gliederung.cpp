@@ -83,7 +83,7 @@ bereich_gliederung gliedere_bereich(int id, std::int32_t von, std::int32_t bis) 
         }
         if (const std::int32_t spalte = bild_spalte(id, i, m.knopf_zeichen); spalte >= 0) {
             const std::int32_t ende = bild_ende(id, i + 1, bis, spalte);
-            haenge_an(g, {stueck_art::bild, i, ende, bild_name(id, i, spalte)});
+            haenge_an(g, {stueck_art::bild, i, ende, bild_name(id, i, spalte), spalte});
             g.hat_bild = true;
             i = ende;
             continue;

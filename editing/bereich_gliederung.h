@@ -19,6 +19,7 @@ struct bereich_stueck {
     stueck_art art = stueck_art::text;
     std::int32_t von = 0, bis = 0;  // lines, both included
     std::string bild_name;          // pictures: the file name as written in the text
+    std::int32_t bild_spalte = -1;  // pictures: the column of the marker
 };
 
 struct bereich_gliederung {

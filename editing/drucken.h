@@ -2,8 +2,9 @@
 // questions about graphs and pictures, the print dialog, the font hint, the
 // printer font and its confirmation, then the pages with the abort dialog
 // "Zebo-Druck" open. The copies are made here, collated or page by page.
-// Graphs and pictures are not printed yet: their lines are left out, as are
-// the internal lines of result windows.
+// Pictures are printed when the user wants them; the text left of them always;
+// graphs are not printed yet: their lines are left out, as are the internal
+// lines of result windows.
 #pragma once
 
 #include <cstdint>
@@ -19,9 +20,10 @@ std::vector<int> seiten_folge(int seiten, int kopien, bool sortiert);
 
 // The job after its questions: lines von..bis of window id on the printer of
 // `wahl` (its copies made here) in the font `schrift`, with the abort dialog
-// open. False when it did not complete (after its message, or aborted).
+// open; pictures only `mit_bildern`. False when it did not complete (after its
+// message, or aborted).
 bool drucke_bereich(int id, std::int32_t von, std::int32_t bis, const plattform::druck_wahl& wahl,
-                    const plattform::schrift_dialog_wahl& schrift);
+                    const plattform::schrift_dialog_wahl& schrift, bool mit_bildern = false);
 
 // The print commands; true when `befehl` was one.
 bool druck_befehl(int id, int befehl);

@@ -12,7 +12,7 @@
 #include "dienste/einstellungen.h"
 #include "dienste/farben.h"
 #include "dienste/meldungen.h"
-#include "masks/bild_datei.h"
+#include "dienste/bild_datei.h"
 #include "masks/bild_zeilen.h"
 #include "masks/klick.h"
 #include "masks/knopf.h"

@@ -120,6 +120,8 @@ public:
     virtual schrift_masse masse() = 0;
 
     virtual void zeichne_bild(int x, int y, const bild& b) = 0;
+    // The picture stretched onto the rectangle (right and bottom excluded).
+    virtual void zeichne_bild_gestreckt(int links, int oben, int rechts, int unten, const bild& b) = 0;
 
     virtual void setze_ausschnitt(int links, int oben, int rechts, int unten) = 0;
     virtual void ausschnitt_aus() = 0;

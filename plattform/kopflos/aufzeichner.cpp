@@ -132,6 +132,9 @@ schrift_masse Aufzeichner::masse() {
 void Aufzeichner::zeichne_bild(int x, int y, const bild& b) {
     schreibe("zeichne_bild " + als_text(x, y, b.breite, b.hoehe));
 }
+void Aufzeichner::zeichne_bild_gestreckt(int l, int o, int r, int u, const bild& b) {
+    schreibe("zeichne_bild_gestreckt " + als_text(l, o, r, u) + " " + std::to_string(b.breite) + "x" + std::to_string(b.hoehe));
+}
 void Aufzeichner::setze_ausschnitt(int l, int o, int r, int u) { schreibe("setze_ausschnitt " + als_text(l, o, r, u)); }
 void Aufzeichner::ausschnitt_aus() { schreibe("ausschnitt_aus"); }
 void Aufzeichner::seite_anfang() { schreibe("seite_anfang"); }

@@ -39,6 +39,7 @@ public:
     int text_breite(std::string_view utf8) override;
     schrift_masse masse() override;
     void zeichne_bild(int x, int y, const bild& b) override;
+    void zeichne_bild_gestreckt(int links, int oben, int rechts, int unten, const bild& b) override;
     void setze_ausschnitt(int links, int oben, int rechts, int unten) override;
     void ausschnitt_aus() override;
     geraete_masse abmessungen() override { return masse_; }

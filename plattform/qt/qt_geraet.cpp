@@ -284,14 +284,32 @@ schrift_masse QtGeraet::masse() {
     return m;
 }
 
-void QtGeraet::zeichne_bild(int x, int y, const bild& b) {
+namespace {
+
+// The picture's pixels as an image without a copy (0xAARRGGBB words are
+// QImage's ARGB32 layout); a null image for a picture without its pixels.
+QImage als_qimage(const bild& b) {
     if (b.breite <= 0 || b.hoehe <= 0 ||
         b.pixel.size() < static_cast<std::size_t>(b.breite) * static_cast<std::size_t>(b.hoehe))
-        return;
-    // Pixels are 0xAARRGGBB words, which is QImage's ARGB32 layout.
-    QImage img(reinterpret_cast<const uchar*>(b.pixel.data()), b.breite, b.hoehe,
-               b.breite * 4, QImage::Format_ARGB32);
-    zeichne([&](QPainter& p) { p.drawImage(x, y, img); });
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(b.pixel.data()), b.breite, b.hoehe, b.breite * 4,
+                  QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+void QtGeraet::zeichne_bild(int x, int y, const bild& b) {
+    const QImage img = als_qimage(b);
+    if (!img.isNull()) zeichne([&](QPainter& p) { p.drawImage(x, y, img); });
+}
+
+void QtGeraet::zeichne_bild_gestreckt(int links, int oben, int rechts, int unten, const bild& b) {
+    const QImage img = als_qimage(b);
+    if (img.isNull() || rechts <= links || unten <= oben) return;
+    zeichne([&](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRect(links, oben, rechts - links, unten - oben), img);
+    });
 }
 
 void QtGeraet::setze_ausschnitt(int links, int oben, int rechts, int unten) {

@@ -2,7 +2,10 @@
 // the font): the questions and dialogs, the page layout, copies with and
 // without collating, the abort dialog, and the jobs that must not start.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
+#include "dienste/basis.h"
 #include "tests/editing/export_umgebung.h"
 #include "zeichensatz/zeichensatz.h"
 
@@ -145,6 +148,105 @@ TEST_F(Drucken, BlockUeberAllesDrucktWieDruckeAllesNurMitAnderenFragen) {
     EXPECT_EQ(t.size(), 116u);
     EXPECT_EQ(std::count(t.begin(), t.end(), "?1"), 0);
     EXPECT_EQ(auftraege()[0].seiten, 2);
+}
+
+// A 24-bit BMP of breite x hoehe pixels, all of one grey.
+std::string bmp_datei(int breite, int hoehe) {
+    const int zeile = (breite * 3 + 3) / 4 * 4;
+    const auto wort = [](std::string& s, std::uint32_t w, int bytes) {
+        for (int k = 0; k < bytes; ++k) s.push_back(static_cast<char>((w >> (8 * k)) & 0xFF));
+    };
+    std::string b = "BM";
+    wort(b, static_cast<std::uint32_t>(54 + zeile * hoehe), 4);
+    wort(b, 0, 4);
+    wort(b, 54, 4);
+    wort(b, 40, 4);
+    wort(b, static_cast<std::uint32_t>(breite), 4);
+    wort(b, static_cast<std::uint32_t>(hoehe), 4);
+    wort(b, 1, 2);
+    wort(b, 24, 2);
+    for (int k = 0; k < 6; ++k) wort(b, 0, 4);
+    b += std::string(static_cast<std::size_t>(zeile * hoehe), '\x80');
+    return b;
+}
+
+// A picture of a mask or result: the marker at column 40 with "@" and the
+// file name, the text left of it on its lines, and "@2" ending its lines.
+std::vector<std::string> text_mit_bild(const std::string& name, int zeilen_davor) {
+    std::vector<std::string> t;
+    for (int k = 0; k < zeilen_davor; ++k) t.push_back("Zeile " + std::to_string(k));
+    const auto links = [](const std::string& text) { return text + std::string(40 - text.size(), ' '); };
+    t.push_back(links("  links eins") + "\x9d" "00@ " + name);
+    t.push_back("  links zwei");
+    t.push_back("  links drei");
+    t.push_back(links("") + "@2");
+    t.push_back("Nachher");
+    return t;
+}
+
+// Pictures on paper: at their column and line, as large against the printed
+// lines (37 pixels) as against the window's (16 pixels); left out on "No" or
+// when their file is missing, while the text left of them is printed in every
+// case; moved to the next page whole when their lines do not fit on the rest
+// of a page.
+TEST_F(Drucken, BilderMitDemTextLinksDavon) {
+    const std::string basis_vorher = basis_ordner();
+    const TempOrdner basis;
+    std::filesystem::create_directories(basis.datei("Zebo_Rsc/DiBitmap"));
+    std::ofstream(basis.datei("Zebo_Rsc/DiBitmap/Bild.bmp"), std::ios::binary) << bmp_datei(32, 48);
+    setze_basis_ordner(basis.pfad());
+    const auto bilder = [](const kopflos::druckauftrag& a) {
+        std::vector<std::string> b;
+        for (const std::string& z : a.zeilen)
+            if (z.rfind("zeichne_bild", 0) == 0) b.push_back(z);
+        return b;
+    };
+    const int x = linker_rand + 40 * (zeilen_hoehe / 2);  // column 40 in the printer font's cells
+    const int breite = 32 * zeilen_hoehe / 16, hoehe = 48 * zeilen_hoehe / 16;
+    const std::vector<std::string> text_zeilen{"Zeile 0", "  links eins", "  links zwei", "  links drei", "Nachher"};
+    struct fall {
+        const char* name;
+        std::string bild;
+        int antwort, davor;
+        std::vector<std::string> texte;
+        std::vector<std::string> bilder;
+        int seiten;
+        std::string meldung;
+    };
+    const std::vector<fall> faelle{
+        {"gedruckt", "Bild.bmp", ID_JA, 1, text_zeilen,
+         {"zeichne_bild_gestreckt " + std::to_string(x) + " " + std::to_string(5 * zeilen_hoehe) + " " +
+          std::to_string(x + breite) + " " + std::to_string(5 * zeilen_hoehe + hoehe) + " 32x48"},
+         1, ""},
+        {"nein", "Bild.bmp", ID_NEIN, 1, text_zeilen, {}, 1, ""},
+        {"fehlt", "Fehlt.bmp", ID_JA, 1, text_zeilen, {}, 1, "Finde nicht das zu zeichnende Bitmap"},
+        {"naechste Seite", "Bild.bmp", ID_JA, zeilen_je_seite - 2, {}, {"zeichne_bild_gestreckt " + std::to_string(x) + " " +
+          std::to_string(4 * zeilen_hoehe) + " " + std::to_string(x + breite) + " " +
+          std::to_string(4 * zeilen_hoehe + hoehe) + " 32x48"}, 2, ""},
+    };
+    for (std::size_t k = 0; k < faelle.size(); ++k) {
+        const fall& f = faelle[k];
+        SCOPED_TRACE(f.name);
+        oeffne(text_mit_bild(f.bild, f.davor), std::string(f.name) + ".zeb");
+        kopflos::boxen_leeren();
+        kopflos::antworte(f.antwort);
+        druck_antworten();
+        befehl(IDM_DRUCKE_ALLES);
+        ASSERT_EQ(auftraege().size(), k + 1);
+        const kopflos::druckauftrag a = auftraege()[k];
+        EXPECT_EQ(box_texte().front(), "Die Datei enthält Bilder (Bitmaps)\n\nSollen diese auch ausgedruckt werden ?");
+        if (!f.texte.empty()) {
+            EXPECT_EQ(texte(a), f.texte);
+        }
+        EXPECT_EQ(bilder(a), f.bilder);
+        EXPECT_EQ(a.seiten, f.seiten);
+        const std::vector<std::string> b = box_texte();
+        EXPECT_EQ(std::count(b.begin(), b.end(), "Finde nicht das zu zeichnende Bitmap"), f.meldung.empty() ? 0 : 1);
+    }
+    // On the second page the picture's lines come first, after its first line's text.
+    const std::vector<std::string> anfaenge = seiten_anfaenge(auftraege().back());
+    EXPECT_EQ(anfaenge, (std::vector<std::string>{"Zeile 0", "  links eins"}));
+    setze_basis_ordner(basis_vorher);
 }
 
 TEST_F(Drucken, ZweiKopienSortiertUndSeitenweise) {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dienste/basis.h"
-#include "masks/bild_datei.h"
+#include "dienste/bild_datei.h"
 #include "masks/knopf.h"
 #include "masks/marker.h"
 #include "tests/masks/masken_umgebung.h"
@@ -38,7 +38,7 @@ TEST_F(Geliefert, JedeMaskeZeigtAlleElemente) {
                 if (z.size() > static_cast<std::size_t>(k + 5) && static_cast<unsigned char>(z[k]) == m.knopf_zeichen &&
                     z[k + 3] == '@') {
                     ++bilder;
-                    EXPECT_TRUE(masken::lies_dib(basis_pfad("Zebo_Rsc/DiBitmap/" + z.substr(k + 5)))) << name;
+                    EXPECT_TRUE(lies_dib(basis_pfad("Zebo_Rsc/DiBitmap/" + z.substr(k + 5)))) << name;
                 }
             }
         }
@@ -51,8 +51,8 @@ TEST_F(Geliefert, JedeMaskeZeigtAlleElemente) {
 }
 
 TEST(Bilddatei, UngueltigeBytes) {
-    EXPECT_FALSE(masken::dib_aus_bytes(""));
-    EXPECT_FALSE(masken::dib_aus_bytes("BM"));
+    EXPECT_FALSE(dib_aus_bytes(""));
+    EXPECT_FALSE(dib_aus_bytes("BM"));
     std::string kopf(54, '\0');
     kopf[0] = 'B';
     kopf[1] = 'M';
@@ -62,16 +62,16 @@ TEST(Bilddatei, UngueltigeBytes) {
     kopf[26] = 1;
     kopf[28] = 24;
     kopf[10] = 54;
-    EXPECT_FALSE(masken::dib_aus_bytes(kopf));  // the pixels are missing
+    EXPECT_FALSE(dib_aus_bytes(kopf));  // the pixels are missing
     const std::string ganz = kopf + std::string(16, '\x7f');
-    const auto b = masken::dib_aus_bytes(ganz);
+    const auto b = dib_aus_bytes(ganz);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->breite, 2);
     EXPECT_EQ(b->pixel.size(), 4u);
     EXPECT_EQ(b->pixel[0], 0xFF7F7F7Fu);
     std::string riesig = ganz;
     riesig[19] = 0x7f;  // width beyond the limit
-    EXPECT_FALSE(masken::dib_aus_bytes(riesig));
+    EXPECT_FALSE(dib_aus_bytes(riesig));
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 
 #include <string>
 
+#include "dienste/basis.h"
 #include "editing/drucken.h"
+#include "textwin/datei.h"
 #include "shell/rahmen.h"
 #include "shell/rahmen_zustand.h"
 #include "tests/qt/poppler.h"
@@ -99,6 +101,41 @@ TEST_F(DruckAuftrag, DreiSeitenTextImPdf) {
     EXPECT_TRUE(zwei.contains(zeile(n))) << zwei.toStdString();
     EXPECT_TRUE(zwei.contains(zeile(2 * n - 1)));
     EXPECT_TRUE(drei.contains(zeile(2 * n + 4))) << drei.toStdString();
+}
+
+// A delivered mask with its picture on paper: the PDF holds the picture as an
+// image (pdfimages) and the text left of it (pdftotext); without pictures it
+// holds no image.
+TEST_F(DruckAuftrag, MaskeMitBildImPdf) {
+    const std::string basis_vorher = zebo::basis_ordner();
+    zebo::setze_basis_ordner(std::string(ZEBO_QUELLEN) + "/resources/basis");
+    const int id = zebo::oeffne_datei_fenster(zebo::basis_pfad("ZEBO_MSK/TTest.Msk"));
+    ASSERT_GE(id, 0);
+    schrift_dialog_wahl s;
+    s.name = "MS LineDraw";
+    s.punkte = 9;
+    QTemporaryDir ordner;
+    for (const bool mit_bildern : {true, false}) {
+        SCOPED_TRACE(mit_bildern);
+        druck_wahl w;
+        const QString pdf = ordner.filePath(mit_bildern ? "mit.pdf" : "ohne.pdf");
+        w.pdf_datei = pdf.toStdString();
+        ASSERT_TRUE(zebo::editieren::drucke_bereich(id, 0, zebo::letzte_zeile_von(id), w, s, mit_bildern));
+        // "page num type width height ...": one line a picture after the two header lines.
+        const QStringList bilder = werkzeug("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+        const QString text = seiten_text(pdf, 1);
+        EXPECT_TRUE(text.contains("Der Test fragt, ob die")) << text.toStdString();
+        EXPECT_TRUE(text.contains("Titel = [t-Test Gruppe 1 gegen Gruppe 2]")) << text.toStdString();
+        EXPECT_FALSE(text.contains("TTest.bmp")) << text.toStdString();
+        if (mit_bildern) {
+            ASSERT_EQ(bilder.size(), 1) << bilder.join('\n').toStdString();
+            EXPECT_TRUE(bilder[0].contains(QRegularExpression("\\s+1\\s+\\d+\\s+image\\s+160\\s+112\\s")))
+                << bilder[0].toStdString();
+        } else {
+            EXPECT_TRUE(bilder.isEmpty()) << bilder.join('\n').toStdString();
+        }
+    }
+    zebo::setze_basis_ordner(basis_vorher);
 }
 
 TEST_F(DruckAuftrag, AbbruchDialogBeendetDenAuftragOhneDatei) {

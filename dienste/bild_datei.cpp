@@ -1,11 +1,11 @@
-#include "masks/bild_datei.h"
+#include "dienste/bild_datei.h"
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
-namespace zebo::masken {
+namespace zebo {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::optional<plattform::bild> lies_dib(const std::string& pfad) {
     return dib_aus_bytes(bytes);
 }
 
-}  // namespace zebo::masken
+}  // namespace zebo

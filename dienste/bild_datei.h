@@ -1,4 +1,5 @@
-// Reading the device-independent bitmaps (BMP files) that mask pictures show.
+// Reading the device-independent bitmaps (BMP files) that mask pictures show
+// and printing puts on paper.
 #pragma once
 
 #include <optional>
@@ -7,7 +8,7 @@
 
 #include "plattform/geraet.h"
 
-namespace zebo::masken {
+namespace zebo {
 
 // The picture in the bytes of a BMP file: uncompressed with 1, 4, 8, 24 or
 // 32 bits per pixel, at most 4096 x 4096; nothing for anything else.
@@ -15,4 +16,4 @@ std::optional<plattform::bild> dib_aus_bytes(std::string_view bytes);
 // The same for a file (at most 64 MB).
 std::optional<plattform::bild> lies_dib(const std::string& pfad);
 
-}  // namespace zebo::masken
+}  // namespace zebo
