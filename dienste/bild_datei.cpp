@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "dienste/basis.h"
+
 namespace zebo {
 
 namespace {
@@ -91,5 +93,7 @@ std::optional<plattform::bild> lies_dib(const std::string& pfad) {
     }
     return dib_aus_bytes(bytes);
 }
+
+std::string bild_pfad(const std::string& name) { return basis_pfad("Zebo_Rsc/DiBitmap/" + name); }
 
 }  // namespace zebo

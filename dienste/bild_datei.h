@@ -15,5 +15,7 @@ namespace zebo {
 std::optional<plattform::bild> dib_aus_bytes(std::string_view bytes);
 // The same for a file (at most 64 MB).
 std::optional<plattform::bild> lies_dib(const std::string& pfad);
+// Where the picture file a text names lies: in the base folder's picture folder.
+std::string bild_pfad(const std::string& name);
 
 }  // namespace zebo

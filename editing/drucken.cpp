@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "dienste/basis.h"
 #include "dienste/bild_datei.h"
 #include "dienste/einstellungen.h"
 #include "dienste/meldungen.h"
@@ -109,7 +108,7 @@ public:
     const bild* hole(const std::string& name) {
         auto it = gelesen_.find(name);
         if (it != gelesen_.end()) return it->second ? &*it->second : nullptr;
-        const std::string pfad = basis_pfad("Zebo_Rsc/DiBitmap/" + name);
+        const std::string pfad = bild_pfad(name);
         std::optional<bild> b;
         std::error_code fehler;
         if (name.empty() || !std::filesystem::is_regular_file(pfad, fehler))

@@ -210,18 +210,15 @@ bool alle_programme() {
                         [](const std::string& z) -> std::optional<std::string> { return alle_programme_zeile(z)->pfad; });
 }
 
-bool auswahl_katalog(auswahl_art art) {
-    struct art_daten {
-        const char *datei, *titel, *laden;
-    };
-    static const std::map<auswahl_art, art_daten> daten{
-        {auswahl_art::maske,
-         {"AUSWAHL.RSC", "Fuer welches Verfahren wollen Sie eine Programm-Maske haben ?", "Lade Maske"}},
-        {auswahl_art::kurzprogramm,
-         {"KRZWAHL.RSC", "Fuer welches Verfahren wollen Sie ein Kurzprogramm haben ?", "Lade Kurzprog"}},
-        {auswahl_art::tafelwerte, {"TFLWAHL.RSC", "                       Statistische Tafelwerte", "Lade Tafelprog"}},
-    };
-    const art_daten& a = daten.at(art);
+namespace {
+
+// A catalog of programs or files: its lines in the list dialog, and the
+// chosen line's file (in `ordner`, with `endung`) loaded.
+struct katalog_daten {
+    const char *datei, *titel, *laden, *ordner, *endung;
+};
+
+bool zeige_katalog(const katalog_daten& a) {
     const std::optional<std::vector<std::string>> zeilen = lies_katalog(a.datei, 0, 999);
     if (!zeilen) return false;
     liste_dialog d;
@@ -232,14 +229,27 @@ bool auswahl_katalog(auswahl_art art) {
     d.waehlbar = [](const std::string& z) { return auswahl_zeile(z, "", "").has_value(); };
     d.nur = "Nur Zeile mit Programm-Name anklicken";
     return lade_auswahl(d.zeilen, zeige_liste(d),
-                        [](const std::string& z) { return auswahl_zeile(z, "ZEBO_MSK", ".Msk"); });
+                        [&a](const std::string& z) { return auswahl_zeile(z, a.ordner, a.endung); });
+}
+
+}  // namespace
+
+bool auswahl_katalog(auswahl_art art) {
+    static const std::map<auswahl_art, katalog_daten> daten{
+        {auswahl_art::maske,
+         {"AUSWAHL.RSC", "Fuer welches Verfahren wollen Sie eine Programm-Maske haben ?", "Lade Maske", "ZEBO_MSK",
+          ".Msk"}},
+        {auswahl_art::kurzprogramm,
+         {"KRZWAHL.RSC", "Fuer welches Verfahren wollen Sie ein Kurzprogramm haben ?", "Lade Kurzprog", "ZEBO_MSK",
+          ".Msk"}},
+        {auswahl_art::tafelwerte,
+         {"TFLWAHL.RSC", "                       Statistische Tafelwerte", "Lade Tafelprog", "ZEBO_MSK", ".Msk"}},
+    };
+    return zeige_katalog(daten.at(art));
 }
 
 bool beispiel_liste(beispiel_art art) {
-    struct art_daten {
-        const char *datei, *titel, *laden, *ordner, *endung;
-    };
-    static const std::map<beispiel_art, art_daten> daten{
+    static const std::map<beispiel_art, katalog_daten> daten{
         {beispiel_art::beispiele,
          {"BSPWAHL.RSC", "Beispielprogramme (Klicken Sie auf den Programm-Namen)", "Lade selektiertes Beispielprogramm",
           "ZEBO_BSP", ".ZEB"}},
@@ -250,19 +260,7 @@ bool beispiel_liste(beispiel_art art) {
          {"GRAFWAHL.RSC", "Grafikprogramme (Klicken Sie auf den Programm-Namen)", "Lade selektiertes Grafikprogramm",
           "ZEBO_BSP", ".ZEB"}},
     };
-    const art_daten& a = daten.at(art);
-    const std::optional<std::vector<std::string>> zeilen = lies_katalog(a.datei, 0, 999);
-    if (!zeilen) return false;
-    liste_dialog d;
-    d.titel = a.titel;
-    d.laden = a.laden;
-    d.merk_name = a.datei;
-    d.zeilen = *zeilen;
-    d.waehlbar = [](const std::string& z) { return auswahl_zeile(z, "", "").has_value(); };
-    d.nur = "Nur Zeile mit Programm-Name anklicken";
-    const std::string ordner = a.ordner, endung = a.endung;
-    return lade_auswahl(d.zeilen, zeige_liste(d),
-                        [&](const std::string& z) { return auswahl_zeile(z, ordner, endung); });
+    return zeige_katalog(daten.at(art));
 }
 
 bool katalog_befehl(int befehl) {

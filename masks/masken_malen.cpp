@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "dienste/basis.h"
 #include "dienste/einstellungen.h"
 #include "dienste/farben.h"
 #include "dienste/meldungen.h"
@@ -163,7 +162,7 @@ const bild* bild_fuer(const std::string& name) {
     }
     auto& gelesen = bild_speicher().gelesen;
     auto it = gelesen.find(name);
-    if (it == gelesen.end()) it = gelesen.emplace(name, lies_dib(basis_pfad("Zebo_Rsc/DiBitmap/" + name))).first;
+    if (it == gelesen.end()) it = gelesen.emplace(name, lies_dib(bild_pfad(name))).first;
     if (!it->second) {
         melde_einmal(name, "Fehler beim Laden des DIB");
         return nullptr;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "dienste/meldungen.h"
@@ -264,6 +265,18 @@ bool nimm_andere_felder(const knopf_klick& k, auswahl& a) {
     return true;
 }
 
+// The number of the clicked button (nothing after its message when it is
+// not one) and the column where its field begins (0 without a field).
+std::pair<std::optional<int>, int> knopf_und_feld(const knopf_klick& k, const std::string& zeile) {
+    const std::optional<int> n = dekodiere_knopfziffer(static_cast<char>(byte_an(zeile, k.spalte + 1)),
+                                                       static_cast<char>(byte_an(zeile, k.spalte + 2)));
+    if (!n) {
+        warnung(knopfziffer_fehler);
+        return {std::nullopt, 0};
+    }
+    return {n, feld_anfang_von(zeile, k.spalte)};
+}
+
 }  // namespace
 
 std::optional<int> randziffer(int id, std::int64_t zeile) {
@@ -277,14 +290,8 @@ std::optional<int> randziffer(int id, std::int64_t zeile) {
 
 bool waehle_variablen(const knopf_klick& k) {
     const std::string zeile(zeilen_text(k.id, k.zeile));
-    const std::optional<int> n = dekodiere_knopfziffer(static_cast<char>(byte_an(zeile, k.spalte + 1)),
-                                                       static_cast<char>(byte_an(zeile, k.spalte + 2)));
-    if (!n) {
-        warnung(knopfziffer_fehler);
-        return false;
-    }
-    const int anfang = feld_anfang_von(zeile, k.spalte);
-    if (anfang <= 0) return false;
+    const auto [n, anfang] = knopf_und_feld(k, zeile);
+    if (!n || anfang <= 0) return false;
     std::optional<variablen_liste> l = baue_variablen_liste(k.id, k.zeile);
     if (!l) return false;
     auswahl a{*l, std::vector<signed char>(static_cast<std::size_t>(l->zahl) + 1, frei), {}};
@@ -332,14 +339,8 @@ bool waehle_variablen(const knopf_klick& k) {
 
 bool ermittle_tabellenvariablen(const knopf_klick& k) {
     const std::string zeile(zeilen_text(k.id, k.zeile));
-    const std::optional<int> n = dekodiere_knopfziffer(static_cast<char>(byte_an(zeile, k.spalte + 1)),
-                                                       static_cast<char>(byte_an(zeile, k.spalte + 2)));
-    if (!n) {
-        warnung(knopfziffer_fehler);
-        return false;
-    }
-    const int anfang = feld_anfang_von(zeile, k.spalte);
-    if (anfang <= 0) return false;
+    const auto [n, anfang] = knopf_und_feld(k, zeile);
+    if (!n || anfang <= 0) return false;
     std::int64_t erste = -1;
     for (std::int64_t i = 0; i < k.zeile && erste < 0; ++i)
         if (randziffer(k.id, i) == *n) erste = i;
